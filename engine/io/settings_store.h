@@ -1,0 +1,45 @@
+// The key-value settings store (bool, int, float, string with defaults), kept in one file in
+// the writable directory and rewritten atomically on every change, so that a crash at any moment
+// loses nothing already saved. A file that does not parse is reported once, kept aside as
+// "<file>.bad", and the store starts empty. A write that fails is logged; the values stay in
+// memory and the old file stays as it was.
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  static SettingsStore& instance();
+  // Opens (or re-opens) the store at fullPath; the default is writableDir() + "settings.json".
+  void open(const std::string& fullPath);
+  const std::string& path() const { return path_; }
+
+  bool getBool(const std::string& key, bool def);
+  int getInt(const std::string& key, int def);
+  float getFloat(const std::string& key, float def);
+  std::string getString(const std::string& key, const std::string& def);
+  void setBool(const std::string& key, bool value);
+  void setInt(const std::string& key, int value);
+  void setFloat(const std::string& key, float value);
+  void setString(const std::string& key, const std::string& value);
+
+  // name -> {"type": "bool"|"int"|"float"|"string", "value": ...}
+  nlohmann::json entries();
+  // Whether the file on disk loads (for the reliability checks).
+  static bool fileLoads(const std::string& fullPath);
+
+ private:
+  using Value = std::variant<bool, int, float, std::string>;
+  void ensureOpen();
+  void save();
+  std::string path_;
+  bool opened_ = false;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace engine

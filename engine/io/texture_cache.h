@@ -1,0 +1,36 @@
+// One decode per path; sprites of one path share the texture until it is removed.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/io/texture.h"
+
+namespace engine {
+
+// Decodes the bytes of a picture file; false when they are not a picture it can read.
+using ImageDecoder = std::function<bool(const std::string& bytes, Texture& out)>;
+
+class TextureCache {
+ public:
+  static TextureCache& instance();
+  // Finds the file through the search paths; null (and a log line) if missing or undecodable.
+  TexturePtr addImage(const std::string& path);
+  TexturePtr find(const std::string& path) const;
+  void removeTexture(const std::string& path);
+  void removeAll();
+  size_t size() const { return textures_.size(); }
+  // The backend's decoder; the default reads only the size from PNG and JPEG headers.
+  void setDecoder(ImageDecoder decoder);
+
+ private:
+  std::map<std::string, TexturePtr> textures_;
+  ImageDecoder decoder_;
+};
+
+// Size from a PNG or JPEG header; false for anything else or a truncated header.
+bool readImageSize(const std::string& bytes, int& width, int& height);
+
+}  // namespace engine
