@@ -12,10 +12,18 @@ unzFile zip(void* handle) { return static_cast<unzFile>(handle); }
 // Bit 0 of the general purpose flags: the entry needs a password we do not have.
 constexpr unsigned long kEncryptedFlag = 1;
 
+// A damaged central directory may still open; reaching its first entry tells. (An archive
+// without entries does not open either: it holds no data to read.)
+bool firstEntryReachable(unzFile z) { return unzGoToFirstFile(z) == UNZ_OK; }
+
 }  // namespace
 
 std::unique_ptr<ZipReader> ZipReader::open(const std::string& fullPath) {
   unzFile handle = unzOpen64(fullPath.c_str());
+  if (handle && !firstEntryReachable(handle)) {
+    unzClose(handle);
+    handle = nullptr;
+  }
   if (!handle) {
     log("zip: cannot open %s (missing, truncated or not an archive)", fullPath.c_str());
     return nullptr;
@@ -28,7 +36,7 @@ ZipReader::~ZipReader() { unzClose(zip(handle_)); }
 std::optional<std::string> ZipReader::firstEntryData() {
   int rc = unzGoToFirstFile(zip(handle_));
   if (rc != UNZ_OK) {
-    log("zip: no first entry in %s (error %d)", path_.c_str(), rc);
+    log("zip: cannot reach the first entry of %s (error %d)", path_.c_str(), rc);
     return std::nullopt;
   }
   return currentEntryData();
