@@ -21,6 +21,7 @@ struct Entry {
   std::string name;
   std::string data;
   bool compressed = true;
+  const char* password = nullptr;
 };
 
 void writeZip(const std::string& path, const std::vector<Entry>& entries) {
@@ -28,9 +29,14 @@ void writeZip(const std::string& path, const std::vector<Entry>& entries) {
   ASSERT_NE(z, nullptr);
   for (const auto& e : entries) {
     zip_fileinfo info{};
-    ASSERT_EQ(zipOpenNewFileInZip(z, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                  e.compressed ? Z_DEFLATED : 0, e.compressed ? 9 : 0),
-              ZIP_OK);
+    ASSERT_EQ(
+        zipOpenNewFileInZip3(z, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                             e.compressed ? Z_DEFLATED : 0, e.compressed ? 9 : 0, 0, -MAX_WBITS,
+                             DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, e.password,
+                             e.password ? crc32(0, reinterpret_cast<const Bytef*>(e.data.data()),
+                                                static_cast<uInt>(e.data.size()))
+                                        : 0),
+        ZIP_OK);
     ASSERT_EQ(zipWriteInFileInZip(z, e.data.data(), static_cast<unsigned>(e.data.size())), ZIP_OK);
     ASSERT_EQ(zipCloseFileInZip(z), ZIP_OK);
   }
@@ -122,6 +128,15 @@ TEST_F(ZipReaderTest, DamagedEntryDataIsReportedAndGivesNoData) {
   EXPECT_EQ(zip->firstEntryData(), std::nullopt);
   EXPECT_EQ(logs.countContaining("damaged"), 1u);
   EXPECT_EQ(zip->nextEntryData(), "ok");
+}
+
+TEST_F(ZipReaderTest, AnEncryptedEntryIsReportedAndGivesNoData) {
+  writeZip(path, {{"locked", "secret", true, "pass"}, {"open", "plain"}});
+  auto zip = ZipReader::open(path);
+  ASSERT_NE(zip, nullptr);
+  EXPECT_EQ(zip->firstEntryData(), std::nullopt);
+  EXPECT_EQ(logs.countContaining("encrypted"), 1u);
+  EXPECT_EQ(zip->nextEntryData(), "plain");
 }
 
 }  // namespace
