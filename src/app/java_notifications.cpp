@@ -1,6 +1,6 @@
-// The native methods of com.queltoworks.wrapper.CreativeWrapper: the Java side reports that the
-// application was paused or resumed, or that a file was copied. Called on the main thread.
-#include <jni.h>
+// The Java side reports that the application was paused or resumed, or that a file was copied;
+// on the main thread.
+#include "app/java_notifications.h"
 
 #include <string>
 
