@@ -1,7 +1,6 @@
 // The native methods that the Java class com.queltoworks.wrapper.CreativeWrapper declares, with
-// their JNI names: the application was paused or resumed, a file was copied. Hosts without a Java
-// VM (the simulator) may call them with a null environment, except onCopyFileToSDSuccess, which
-// needs one to read its string (CreativeWrapperListener takes a native string).
+// their JNI names: the application was paused or resumed, a file was copied. Only
+// onCopyFileToSDSuccess uses its environment (to read the path).
 #pragma once
 
 #include <jni.h>

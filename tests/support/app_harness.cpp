@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "scenes/common/scene_registry.h"
 #include "services/audio/quelto_audio.h"
+#include "tools/sim/start_event.h"
 
 namespace test_support {
 
@@ -62,7 +63,9 @@ AppHarness::~AppHarness() {
 }
 
 bool AppHarness::launch() {
-  return host_->launch([] { engine_app_init(); });
+  if (!host_->launch([] { engine_app_init(); })) return false;
+  host_->record(sim::startEvent(options_.screen));
+  return true;
 }
 
 bool AppHarness::launchInto(const std::string& className) {
