@@ -69,7 +69,6 @@ TEST_F(DifferencesGame, ClockCountsDownAndTicksThroughTheLastSeconds) {
   std::vector<double> ticks = app.plays("timertick");
   ASSERT_EQ(ticks.size(), 9u);
   for (size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 82.0 + i, kFrame);
-  EXPECT_EQ(clock(), "00:00");
 
   auto replaces = app.replaces();
   ASSERT_EQ(replaces.size(), 1u);

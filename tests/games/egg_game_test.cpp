@@ -146,6 +146,7 @@ TEST_F(EggGame, TimeUpClearsTheEggsAndRatesEveryEggLaid) {
     EXPECT_LT(node.value("tag", -1), kFirstEggTag) << "an egg is left";
   }
   EXPECT_EQ(app.labelIn("gfx/PanelTimer.png"), "00:00");
+  const std::string finalScore = score();
   std::vector<double> ticks = app.plays("timetick");
   ASSERT_EQ(ticks.size(), 10u);
   EXPECT_NEAR(ticks.front(), 50, kFrame);
@@ -167,7 +168,7 @@ TEST_F(EggGame, TimeUpClearsTheEggsAndRatesEveryEggLaid) {
   // The eggs laid include the one still falling and the one laid as the clock ran out.
   int caught = static_cast<int>(app.plays("telursrek").size());
   EXPECT_EQ(GlobalVar::resultsStar, games::starsFromShare(caught, 35));
-  EXPECT_EQ(GlobalVar::resultsScore, std::stoi(score()));
+  EXPECT_EQ(GlobalVar::resultsScore, std::stoi(finalScore));
 }
 
 TEST(EggStars, AreTheShareOfEggsCaught) {

@@ -32,11 +32,12 @@ class JigsawGame : public ::testing::Test {
     app.open("SceneGame02");
   }
 
-  // Presses the count button of the level on the open chooser; the board is laid out 0.5 s on.
+  // Presses the count button of the level on the open chooser. The board is laid out 0.5 s on;
+  // the count buttons, which cover part of the right tray, leave 0.2 s later.
   void choose(int n) {
     app.at(std::max(app.now(), kChooserReady));
     app.tap({954, kCountButtonY[n - 1]});
-    app.wait(0.5);
+    app.wait(0.7);
     current = n;
   }
   nlohmann::json piece(int k) const { return app.child(kFirstPieceTag + k); }

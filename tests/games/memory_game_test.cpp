@@ -176,8 +176,8 @@ TEST_F(MemoryGame, WrongPairTurnsBackAndTouchesReturnAfterIt) {
 
   int third = pairs.back().first == first || pairs.back().first == second ? pairs.back().second
                                                                           : pairs.back().first;
-  size_t turnsBefore = app.plays("kartu").size();
   app.at(touched + 1.1 - kFrame);
+  size_t turnsBefore = app.plays("kartu").size();
   app.tap(cardAt(app, third));
   EXPECT_EQ(app.plays("kartu").size(), turnsBefore);
 
@@ -186,6 +186,7 @@ TEST_F(MemoryGame, WrongPairTurnsBackAndTouchesReturnAfterIt) {
   EXPECT_FALSE(cards(app)[second].faceUp);
   EXPECT_EQ(cards(app)[second].scale, engine::Vec2(1, 1));
   app.tap(cardAt(app, third));
+  app.wait(kFrame);
   EXPECT_EQ(app.plays("kartu").size(), turnsBefore + 1);
   EXPECT_EQ(score(), "0000");
 }
@@ -241,8 +242,13 @@ TEST_F(MemoryGame, ASlowRunEarnsFewerStars) {
   app.at(boardStart + 3.8);
   for (size_t p = 0; p + 1 < pairs.size(); ++p) turnPair(app, pairs[p].first, pairs[p].second);
   app.at(120.5);
-  turnPair(app, pairs.back().first, pairs.back().second);
+  app.tap(cardAt(app, pairs.back().first));
+  app.wait(0.7);
+  app.tap(cardAt(app, pairs.back().second));
+  app.wait(0.6);
   EXPECT_EQ(app.labelIn("gfx/PanelTimer.png"), "02:01");
+  app.wait(0.1);
+  ASSERT_EQ(app.replaces().size(), 1u);
   EXPECT_EQ(GlobalVar::resultsStar, 4);
 }
 
