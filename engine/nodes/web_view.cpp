@@ -67,15 +67,21 @@ void WebView::onExit() {
   Node::onExit();
 }
 
+// A callback may remove the view from its scene (closing the page): the view and the callback
+// must outlive the call.
 bool WebView::notifyShouldStart(const std::string& url) {
-  return shouldStart_ ? shouldStart_(this, url) : true;
+  auto self = shared_from_this();
+  auto cb = shouldStart_;
+  return cb ? cb(this, url) : true;
 }
 
 void WebView::notifyDidFinish(const std::string& url) {
+  auto self = shared_from_this();
   if (auto cb = didFinish_) cb(this, url);
 }
 
 void WebView::notifyDidFail(const std::string& url) {
+  auto self = shared_from_this();
   if (auto cb = didFail_) cb(this, url);
 }
 
