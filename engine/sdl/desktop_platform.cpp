@@ -21,7 +21,8 @@ std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
 }
 
 void DesktopPlatform::openURL(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) log("platform: cannot open %s: %s", url.c_str(), SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0)
+    log("platform: cannot open %s: %s", url.c_str(), SDL_GetError());
 }
 
 void DesktopPlatform::showMessageBox(const std::string& message, const std::string& title) {

@@ -12,8 +12,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = std::max(1, static_cast<int>(std::lround(options.size.width)));
   const int h = std::max(1, static_cast<int>(std::lround(options.size.height)));
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {
     log("window: cannot open: %s", SDL_GetError());
     return nullptr;

@@ -50,28 +50,23 @@ bool appendScreenView(const std::string& logPath, const std::string& screen, int
 
 void registerHostMethods(const HostAddresses& addresses) {
   using engine::jni::Arg;
-  engine::jni::registerHostMethod(kCreativeWrapper, "showRate",
-                                  [url = addresses.ratePage](const std::vector<Arg>&) {
-                                    openAddress(url);
-                                  });
-  engine::jni::registerHostMethod(kCreativeWrapper, "showMore",
-                                  [url = addresses.morePage](const std::vector<Arg>&) {
-                                    openAddress(url);
-                                  });
-  engine::jni::registerHostMethod(kCreativeWrapper, "showMail",
-                                  [url = addresses.mailTo](const std::vector<Arg>&) {
-                                    openAddress(url);
-                                  });
   engine::jni::registerHostMethod(
-      kFirebaseWrapper, "logScreen", [](const std::vector<Arg>& args) {
-        const std::string* screen =
-            args.empty() ? nullptr : std::get_if<std::string>(&args.front());
-        if (!screen) {
-          engine::log("desktop: logScreen without a screen name");
-          return;
-        }
-        appendScreenView(analyticsLogPath(), *screen, engine::clock::wallSeconds());
-      });
+      kCreativeWrapper, "showRate",
+      [url = addresses.ratePage](const std::vector<Arg>&) { openAddress(url); });
+  engine::jni::registerHostMethod(
+      kCreativeWrapper, "showMore",
+      [url = addresses.morePage](const std::vector<Arg>&) { openAddress(url); });
+  engine::jni::registerHostMethod(
+      kCreativeWrapper, "showMail",
+      [url = addresses.mailTo](const std::vector<Arg>&) { openAddress(url); });
+  engine::jni::registerHostMethod(kFirebaseWrapper, "logScreen", [](const std::vector<Arg>& args) {
+    const std::string* screen = args.empty() ? nullptr : std::get_if<std::string>(&args.front());
+    if (!screen) {
+      engine::log("desktop: logScreen without a screen name");
+      return;
+    }
+    appendScreenView(analyticsLogPath(), *screen, engine::clock::wallSeconds());
+  });
 }
 
 }  // namespace desktop

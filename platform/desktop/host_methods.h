@@ -9,9 +9,9 @@
 namespace desktop {
 
 struct HostAddresses {
-  std::string ratePage;   // the store's rating page
-  std::string morePage;   // the maker's other titles
-  std::string mailTo;     // a mailto: address
+  std::string ratePage;  // the store's rating page
+  std::string morePage;  // the maker's other titles
+  std::string mailTo;    // a mailto: address
 };
 
 void registerHostMethods(const HostAddresses& addresses);

@@ -37,10 +37,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const std::string dataDir = options.dataDir.empty()
-                                  ? desktop::defaultDataDir(std::getenv("XDG_DATA_HOME"),
-                                                            std::getenv("HOME"))
-                                  : options.dataDir;
+  const std::string dataDir =
+      options.dataDir.empty()
+          ? desktop::defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+          : options.dataDir;
   if (!desktop::ensureDir(dataDir)) return 1;
   engine::files::setWritableDir(dataDir);
   const std::string assets = options.assetsDir.empty() ? NOLU_DEFAULT_ASSET_DIR : options.assetsDir;

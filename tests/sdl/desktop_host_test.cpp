@@ -36,8 +36,10 @@ TEST(DesktopOptions, ReadsEveryOption) {
 
 TEST(DesktopOptions, RefusesBadCommandLines) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--assets"}, {"--window", "1280"}, {"--window", "0x720"}, {"--window", "12x34x5"},
-      {"--window", "-5x10"}, {"--window", "99999x10"}, {"--frobnicate"}, {"stray"}};
+      {"--assets"},          {"--window", "1280"},
+      {"--window", "0x720"}, {"--window", "12x34x5"},
+      {"--window", "-5x10"}, {"--window", "99999x10"},
+      {"--frobnicate"},      {"stray"}};
   for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
 }
 

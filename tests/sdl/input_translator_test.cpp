@@ -36,11 +36,17 @@ class InputTranslatorTest : public ::testing::Test {
       log_.push_back("began " + where(t->location));
       return true;
     };
-    touches->onTouchMoved = [this](Touch* t, Event*) { log_.push_back("moved " + where(t->location)); };
-    touches->onTouchEnded = [this](Touch* t, Event*) { log_.push_back("ended " + where(t->location)); };
+    touches->onTouchMoved = [this](Touch* t, Event*) {
+      log_.push_back("moved " + where(t->location));
+    };
+    touches->onTouchEnded = [this](Touch* t, Event*) {
+      log_.push_back("ended " + where(t->location));
+    };
     touches->onTouchCancelled = [this](Touch*, Event*) { log_.push_back("cancelled"); };
     auto keys = KeyboardListener::create();
-    keys->onKeyPressed = [this](KeyCode k, Event*) { log_.push_back(std::string("press ") + keyName(k)); };
+    keys->onKeyPressed = [this](KeyCode k, Event*) {
+      log_.push_back(std::string("press ") + keyName(k));
+    };
     keys->onKeyReleased = [this](KeyCode k, Event*) {
       log_.push_back(std::string("release ") + keyName(k));
     };
@@ -96,11 +102,11 @@ class InputTranslatorTest : public ::testing::Test {
 };
 
 TEST_F(InputTranslatorTest, TheLeftButtonIsTheOneTouchInDesignPoints) {
-  mouse(SDL_MOUSEBUTTONDOWN, 512, 384);      // the window's centre
-  mouse(SDL_MOUSEMOTION, 0, 0);              // its top-left corner
+  mouse(SDL_MOUSEBUTTONDOWN, 512, 384);  // the window's centre
+  mouse(SDL_MOUSEMOTION, 0, 0);          // its top-left corner
   mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
-  mouse(SDL_MOUSEBUTTONUP, 1024, 768);       // its bottom-right corner
-  mouse(SDL_MOUSEMOTION, 100, 100);          // no button: no touch
+  mouse(SDL_MOUSEBUTTONUP, 1024, 768);  // its bottom-right corner
+  mouse(SDL_MOUSEMOTION, 100, 100);     // no button: no touch
   EXPECT_EQ(log_, (std::vector<std::string>{"began 512,384", "moved 0,768", "ended 1024,0"}));
 }
 

@@ -211,7 +211,9 @@ TEST_F(NodeDrawingTest, ProgressBarShowsItsShareFromTheMidpoint) {
     bar->setPercentage(c.percent);
     show(layerWith(bar));
     draw();
-    if (c.seenX >= 0) EXPECT_RGB_NEAR(at(c.seenX, 384), kGreen, kTolerance);
+    if (c.seenX >= 0) {
+      EXPECT_RGB_NEAR(at(c.seenX, 384), kGreen, kTolerance);
+    }
     EXPECT_RGB_NEAR(at(c.hiddenX, 384), kBlack, kTolerance);
     engine::Director::instance().reset();
   }

@@ -24,7 +24,8 @@ TEST(PageCurlMesh, AtTheStartThePageLiesFlat) {
 TEST(PageCurlMesh, AtTheEndNothingOfThePageIsLeftInTheArea) {
   PageCurlMesh mesh(kPage, 1);
   for (const auto& tri : mesh.triangles()) {
-    for (const auto& v : tri.v) EXPECT_FALSE(insidePage(v.curled)) << v.curled.x << "," << v.curled.y;
+    for (const auto& v : tri.v)
+      EXPECT_FALSE(insidePage(v.curled)) << v.curled.x << "," << v.curled.y;
   }
 }
 
@@ -48,7 +49,9 @@ TEST(PageCurlMesh, RaisedPartsComeAfterWhatTheyCover) {
     if (tri.back) seenBack = true;
     bool flat = true;
     for (const auto& v : tri.v) flat = flat && v.curled == v.flat;
-    if (flat) EXPECT_FALSE(seenBack);
+    if (flat) {
+      EXPECT_FALSE(seenBack);
+    }
   }
 }
 

@@ -70,12 +70,18 @@ TEST(AppActivity, EachWayOnceWhateverTheOrderOfWindowEvents) {
     S signal;
     C change;
   };
-  const Step minimiseAndBack[] = {{S::FocusLost, C::ToBackground}, {S::Minimized, C::None},
-                                  {S::Restored, C::ToForeground}, {S::FocusGained, C::None}};
-  const Step focusOnly[] = {{S::FocusLost, C::ToBackground}, {S::FocusLost, C::None},
-                            {S::FocusGained, C::ToForeground}, {S::FocusGained, C::None}};
-  const Step hiddenWhileUnfocused[] = {{S::Hidden, C::ToBackground}, {S::FocusLost, C::None},
-                                       {S::FocusGained, C::None}, {S::Shown, C::ToForeground}};
+  const Step minimiseAndBack[] = {{S::FocusLost, C::ToBackground},
+                                  {S::Minimized, C::None},
+                                  {S::Restored, C::ToForeground},
+                                  {S::FocusGained, C::None}};
+  const Step focusOnly[] = {{S::FocusLost, C::ToBackground},
+                            {S::FocusLost, C::None},
+                            {S::FocusGained, C::ToForeground},
+                            {S::FocusGained, C::None}};
+  const Step hiddenWhileUnfocused[] = {{S::Hidden, C::ToBackground},
+                                       {S::FocusLost, C::None},
+                                       {S::FocusGained, C::None},
+                                       {S::Shown, C::ToForeground}};
   auto run = [](const char* name, const auto& steps) {
     AppActivity activity;
     for (const auto& s : steps) EXPECT_EQ(activity.apply(s.signal), s.change) << name;

@@ -146,5 +146,5 @@ class RenderTest : public ::testing::Test {
 
 }  // namespace sdl_test
 
-#define EXPECT_RGB_NEAR(actual, expected, tolerance)                                   \
-  EXPECT_PRED3(::sdl_test::near, actual, expected, tolerance) << "at " #actual;
+#define EXPECT_RGB_NEAR(actual, expected, tolerance) \
+  EXPECT_PRED3(::sdl_test::near, actual, expected, tolerance) << "at " #actual

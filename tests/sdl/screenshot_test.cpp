@@ -20,8 +20,8 @@ TEST_F(ScreenshotTest, WritesTheCurrentFrameAtTheViewsSize) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
   auto px = [&](int x, int y) {
     Uint8 r, g, b;
-    SDL_GetRGB(static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x], rgba->format, &r,
-               &g, &b);
+    SDL_GetRGB(static_cast<Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x], rgba->format, &r, &g,
+               &b);
     return Rgb{r, g, b};
   };
   EXPECT_RGB_NEAR(px(640, 360), kGreen, 2);

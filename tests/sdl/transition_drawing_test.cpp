@@ -106,7 +106,9 @@ TEST_F(TransitionDrawingTest, TilesGoAlongTheirSweep) {
     transitionTo(c.kind, 0.5f);
     EXPECT_RGB_NEAR(at(30, 30), c.bottomLeft, kTolerance);
     EXPECT_RGB_NEAR(at(994, 738), c.topRight, kTolerance);
-    if (c.kind == TransitionKind::TilesUp) EXPECT_RGB_NEAR(at(994, 30), c.bottomRight, kTolerance);
+    if (c.kind == TransitionKind::TilesUp) {
+      EXPECT_RGB_NEAR(at(994, 30), c.bottomRight, kTolerance);
+    }
     engine::Director::instance().reset();
   }
 }

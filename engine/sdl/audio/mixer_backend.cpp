@@ -110,8 +110,8 @@ int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
     log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
     return -1;
   }
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) *
-                                                   MIX_MAX_VOLUME)));
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   auto started = table_.start(channel, fullPath);
   if (started.endedBefore) {
     // Reported on the main thread's next turn, not from inside this play call.

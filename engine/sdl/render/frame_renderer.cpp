@@ -56,8 +56,8 @@ SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& v
   const int h = static_cast<int>(std::lround(view.frameSize().height));
   if (!target_ || w != targetW_ || h != targetH_) {
     if (target_) SDL_DestroyTexture(target_);
-    target_ = SDL_CreateTexture(res_.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_TARGET, w, h);
+    target_ =
+        SDL_CreateTexture(res_.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     targetW_ = w;
     targetH_ = h;
     if (!target_) {

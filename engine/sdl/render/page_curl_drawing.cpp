@@ -1,5 +1,6 @@
 #include "engine/sdl/render/page_curl_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/render/design_mapping.h"
@@ -16,7 +17,7 @@ Uint8 scaled(Uint8 c, float f) { return static_cast<Uint8>(std::lround(c * f)); 
 
 // A soft shadow that the raised page throws on the page below, just ahead of the roll.
 void drawShadow(GeometryBatch& batch, const CurlAxis& axis, const Affine& toPixels,
-                const Rect& page) {
+                const Rect& page, float progress) {
   const Vec2 n = axis.normal;
   const Vec2 along(-n.y, n.x);
   const float reach = page.size.width + page.size.height;
@@ -27,7 +28,10 @@ void drawShadow(GeometryBatch& batch, const CurlAxis& axis, const Affine& toPixe
   const Vec2 far = centre + n * (axis.offset + 1.6f * axis.radius - centreOffset);
   const Vec2 pts[4] = {near - along * reach, near + along * reach, far + along * reach,
                        far - along * reach};
-  const Uint8 alpha[4] = {110, 110, 0, 0};
+  // Fades in as the page lifts and out as it leaves, so the ends show no stray shadow.
+  const float strength = std::clamp(std::min(progress, 1 - progress) / 0.1f, 0.0f, 1.0f);
+  const auto dark = static_cast<Uint8>(std::lround(110 * strength));
+  const Uint8 alpha[4] = {dark, dark, 0, 0};
   SDL_Vertex quad[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = toPixels.apply(pts[i]);
@@ -56,7 +60,7 @@ void drawPageCurl(FrameRenderer& frame, const TransitionScene& t, const View& vi
   auto& batch = frame.resources().batch;
   const SDL_Rect clip = visibleRectInPixels(view);
   SDL_RenderSetClipRect(frame.renderer(), &clip);
-  if (progress > 0 && progress < 1) drawShadow(batch, mesh.axis(), toPixels, area);
+  drawShadow(batch, mesh.axis(), toPixels, area, progress);
   for (const CurlTriangle& tri : mesh.triangles()) {
     SDL_Vertex v[3];
     for (int i = 0; i < 3; ++i) {

@@ -8,10 +8,8 @@ SDL_Color vertexColor(Color3B color, uint8_t opacity) {
 
 void makeQuad(const Affine& toPixels, const Rect& r, const UvRect& uv, SDL_Color color,
               SDL_Vertex out[4]) {
-  const Vec2 local[4] = {{r.minX(), r.minY()},
-                         {r.maxX(), r.minY()},
-                         {r.maxX(), r.maxY()},
-                         {r.minX(), r.maxY()}};
+  const Vec2 local[4] = {
+      {r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
   const SDL_FPoint tex[4] = {
       {uv.left, uv.bottom}, {uv.right, uv.bottom}, {uv.right, uv.top}, {uv.left, uv.top}};
   for (int i = 0; i < 4; ++i) {

@@ -33,7 +33,8 @@ SDL_Texture* TextureStore::load(Texture& texture) {
   SDL_Surface* own = decodedSurface(texture);
   SDL_Surface* surface = own;
   if (!surface) {
-    std::string path = texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
+    std::string path =
+        texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
     surface = path.empty() ? nullptr : IMG_Load(path.c_str());
   }
   if (!surface) {

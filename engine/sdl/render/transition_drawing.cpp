@@ -42,8 +42,8 @@ void drawTiles(FrameRenderer& frame, const TransitionScene& t, const View& view)
   auto& batch = frame.resources().batch;
   for (int j = 0; j < rows; ++j) {
     for (int i = 0; i < columns; ++i) {
-      const float gone = tileProgress(t.kind(), (i + 0.5f) / columns, (j + 0.5f) / rows,
-                                      t.progress());
+      const float gone =
+          tileProgress(t.kind(), (i + 0.5f) / columns, (j + 0.5f) / rows, t.progress());
       if (gone >= 1) continue;
       const Rect tile(page.minX() + i * tw, page.minY() + j * th, tw, th);
       const float keep = 1 - gone;
