@@ -86,7 +86,10 @@ void MixerBackend::dropIdleChunks() {
 
 Mix_Chunk* MixerBackend::chunk(const std::string& fullPath) {
   if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+  // The file is closed here, not by the mixer, which leaks it when the data is no sound.
+  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+  Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  if (file) SDL_RWclose(file);
   if (!c) {
     log("audio: cannot load %s: %s", fullPath.c_str(), Mix_GetError());
     return nullptr;

@@ -11,9 +11,10 @@ namespace engine::sdl::fonts {
 
 namespace {
 
+// Never destroyed: fonts stay open until closeAll, even while statics are torn down.
 std::map<std::pair<std::string, int>, TTF_Font*>& openFonts() {
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-  return fonts;
+  static auto* fonts = new std::map<std::pair<std::string, int>, TTF_Font*>;
+  return *fonts;
 }
 
 // Report a bad font once, not on every frame that wants it.
