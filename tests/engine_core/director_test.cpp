@@ -93,6 +93,30 @@ TEST_F(DirectorTest, AReplaceFromAnActionTakesEffectAtTheEndOfThatFrame) {
   EXPECT_EQ(ended - called, 30u);
 }
 
+TEST_F(DirectorTest, AReplaceDuringATransitionCutsItShort) {
+  auto first = runScene(std::make_shared<SceneA>());
+  std::weak_ptr<Scene> firstWatch = first;
+  first.reset();
+  auto middle = Scene::create();
+  middle->addChild(std::make_shared<SceneB>());
+  std::weak_ptr<Scene> middleWatch = middle;
+  Director::instance().replaceScene(TransitionScene::create(TransitionKind::Fade, 1, middle));
+  middle.reset();
+  frames(10);
+  auto last = Scene::create();
+  last->addChild(Layer::create());
+  Director::instance().replaceScene(TransitionScene::create(TransitionKind::TilesUp, 0.5f, last));
+  frames(1);
+  EXPECT_TRUE(firstWatch.expired());
+  EXPECT_EQ(Director::instance().transition()->outScene(), middleWatch.lock().get());
+  frames(30);
+  EXPECT_TRUE(middleWatch.expired());
+  EXPECT_EQ(Director::instance().runningScene(), last.get());
+  auto running = eventsOf("running");
+  ASSERT_EQ(running.size(), 2u);
+  EXPECT_EQ(running[1]["name"], "Layer");
+}
+
 TEST_F(DirectorTest, NoInputReachesScenesDuringATransition) {
   auto layer = std::make_shared<SceneA>();
   runScene(layer);
