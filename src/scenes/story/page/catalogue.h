@@ -30,10 +30,10 @@ struct AtCreation {
   float rotation = 0;
   uint8_t opacity = 255;
   bool mirrored = false;  // horizontally
-  std::optional<Sheet> sheet;
+  std::optional<Sheet> sheet{};
 };
 
-inline AtCreation rotation(float degrees) { return {.rotation = degrees}; }
+inline AtCreation rotated(float degrees) { return {.rotation = degrees}; }
 inline AtCreation transparent() { return {.opacity = 0}; }
 inline AtCreation mirrored() { return {.mirrored = true}; }
 inline AtCreation sheet(float cellWidth, float cellHeight) {
@@ -51,7 +51,7 @@ struct Part {
   std::string name;
   engine::Vec2 position;
   engine::Vec2 anchor = kCentre;
-  AtCreation atCreation;
+  AtCreation atCreation{};
 };
 
 // The steps that one part runs when its character acts.

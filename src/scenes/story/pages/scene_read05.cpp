@@ -39,7 +39,7 @@ const Catalogue<P>& SceneRead05::catalogue() {
               {"BelalangBadan.png", {900, 188}},
               {"BelalangKepala.png", {861, 223}},
               {"BelalangTangan.png (1)", {878, 200}, {1, 0.6}},
-              {"BelalangTangan.png (2)", {878, 200}, {1, 0.6}, rotation(-50)},
+              {"BelalangTangan.png (2)", {878, 200}, {1, 0.6}, rotated(-50)},
           },
       .sounds =
           {

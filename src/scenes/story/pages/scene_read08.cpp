@@ -37,7 +37,7 @@ const Catalogue<P>& SceneRead08::catalogue() {
               {"AyamJagoBayusetaSayap.png", {336, 269}, {0.8, 0.3}},
               {"AyamJagoBayusetaTembolok.png", {418, 358}},
               {"AyamKlengerBulu.png", {600, 300}},
-              {"AyamKlengerEkor.png", {780, 151}, {0.2, 0.8}, rotation(-20)},
+              {"AyamKlengerEkor.png", {780, 151}, {0.2, 0.8}, rotated(-20)},
               {"AyamKlengerBadan.png", {689, 158}},
               {"AyamKlengerBolaMata.png", {584, 157}},
               {"AyamKlengerKaki.png", {775, 164}, {0.2, 0.2}},
