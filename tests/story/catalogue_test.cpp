@@ -3,6 +3,8 @@
 // lengths and sounds, measured by running the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -190,6 +192,10 @@ TEST_P(PageCatalogue, CharactersAnswerTapsInHitOrderForTheirLengthWithTheirSound
         double t = e.value("t", 0.0) - s.created() - tapped;
         if (t > -kTolerance && t < length + 0.6) heard.emplace_back(t, soundName(e["file"]));
       }
+      // Sounds of one instant come in the order the parts run them; the table sorts them by name.
+      std::sort(heard.begin(), heard.end(), [](const auto& x, const auto& y) {
+        return std::abs(x.first - y.first) > kTolerance ? x.first < y.first : x.second < y.second;
+      });
       ASSERT_EQ(heard.size(), expected->sounds.size()) << expected->name;
       for (size_t i = 0; i < heard.size(); ++i) {
         EXPECT_EQ(heard[i].second, expected->sounds[i].second) << expected->name << " " << i;
