@@ -34,12 +34,12 @@ class AudioTest : public HostTest {
 TEST_F(AudioTest, SoundEndsAtTheFirstFrameAtOrAfterItsLength) {
   struct Case {
     const char* file;
-    int startFrame;
+    double start;
     double end;
   };
-  // 0.1 + 0.5 is frame 36 exactly; 0.1 + 0.51 = 0.61 lies between frames 36 and 37.
-  for (Case c : {Case{"sfx/half.ogg", 6, 0.6}, Case{"sfx/odd.ogg", 6, 0.617}}) {
-    host->until(c.startFrame / 60.0);
+  // 0.1 + 0.5 is frame 36 exactly; 5.1 + 0.51 = 5.61 lies between frames 336 and 337.
+  for (Case c : {Case{"sfx/half.ogg", 0.1, 0.6}, Case{"sfx/odd.ogg", 5.1, 5.617}}) {
+    host->until(c.start);
     host->clearEvents();
     int id = AudioPlayer::play(c.file);
     ASSERT_GT(id, 0);
@@ -48,7 +48,6 @@ TEST_F(AudioTest, SoundEndsAtTheFirstFrameAtOrAfterItsLength) {
     host->advance(1);
     EXPECT_EQ(endTimes(), std::vector<double>{c.end}) << c.file;
     EXPECT_FALSE(AudioPlayer::isKnown(id));
-    host->until(5);
   }
 }
 

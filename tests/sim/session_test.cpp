@@ -167,9 +167,11 @@ TEST_F(SessionTest, ApplicationEndingStopsTheRun) {
   });
   SimRun r = run("wait 5\ntap 1 1\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  ASSERT_EQ(r.eventsOf("exit").size(), 1u);
-  EXPECT_EQ(r.trace.back()["ev"], "exit");
-  EXPECT_NEAR(r.trace.back()["t"].get<double>(), 1.0, 0.02);
+  auto exit = r.eventsOf("exit");
+  ASSERT_EQ(exit.size(), 1u);
+  EXPECT_NEAR(exit[0]["t"].get<double>(), 1.0, 0.02);
+  // The rest of that frame still runs; nothing after it does.
+  EXPECT_EQ(r.trace.back()["t"], exit[0]["t"]);
   EXPECT_TRUE(r.probes("began").empty());
 }
 
