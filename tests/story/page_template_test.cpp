@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/custom_var.h"
-#include "story_app.h"
+#include "near_time.h"
 
 namespace story_test {
 namespace {
 
 using testing::ElementsAre;
 
-MATCHER_P(Near, expected, "") { return std::abs(arg - expected) <= kFrame + 1e-4; }
 
 constexpr engine::Vec2 kVoiceShown{870, 590};
 constexpr engine::Vec2 kNarationShown{970, 590};
@@ -89,19 +88,19 @@ TEST(StoryTimeline, AutoPlayWithoutTheVoiceNeverTurnsThePage) {
 TEST(StoryTimeline, TurningTheVoiceOffAndOnRestartsTheTimeline) {
   StoryApp s;
   ASSERT_TRUE(s.openPage(1, {.playVoice = true}));
-  s.at(3);
+  s.at(1);
   const int firstLine = s.page()->voiceId(1);
   s.host().tap(kVoiceShown);  // off: the line being spoken stops
   EXPECT_FALSE(CustomVar::playVoice);
   ASSERT_FALSE(s.app().audio("stop").empty());
   EXPECT_EQ(s.app().audio("stop").back()["id"], firstLine);
-  s.at(4);
+  s.at(2);
   s.host().tap(kVoiceShown);  // on: a new timeline from line 1
-  s.at(27);
-  EXPECT_THAT(s.plays("voice_id/1_1"), ElementsAre(Near(0.5), Near(4.5)));
-  EXPECT_THAT(s.plays("voice_id/1_2"), ElementsAre(Near(10.3)));
+  s.at(25.7);
+  EXPECT_THAT(s.plays("voice_id/1_1"), ElementsAre(Near(0.5), Near(2.5)));
+  EXPECT_THAT(s.plays("voice_id/1_2"), ElementsAre(Near(8.3)));
   EXPECT_EQ(s.voiceSwitch()["state"], 0);
-  s.at(28);
+  s.at(25.9);
   EXPECT_EQ(s.voiceSwitch()["state"], 1);
 }
 
@@ -130,8 +129,9 @@ TEST(StoryAutoPlay, HidesTheVoiceSwitchAndTurnsForwardAtTheEndOfTheTimeline) {
   s.at(23.7);
   EXPECT_TRUE(s.replaces().empty());
   s.at(24);
-  ASSERT_EQ(s.replaces().size(), 1u);
-  const nlohmann::json& turn = s.replaces()[0];
+  const auto replaces = s.replaces();
+  ASSERT_EQ(replaces.size(), 1u);
+  const nlohmann::json& turn = replaces[0];
   EXPECT_THAT(turn["t"].get<double>(), Near(23.8));
   EXPECT_EQ(turn["to"], "SceneRead02");
   EXPECT_EQ(turn["transition"], "pagecurl-forward");
@@ -168,8 +168,9 @@ TEST_P(StoryLeaving, BouncesThenReplacesThePage) {
   s.at(2.45);
   EXPECT_TRUE(s.replaces().empty());
   s.at(2.6);
-  ASSERT_EQ(s.replaces().size(), 1u);
-  const nlohmann::json& turn = s.replaces()[0];
+  const auto replaces = s.replaces();
+  ASSERT_EQ(replaces.size(), 1u);
+  const nlohmann::json& turn = replaces[0];
   EXPECT_THAT(turn["t"].get<double>(), Near(2.5));
   EXPECT_EQ(turn["to"], c.to);
   EXPECT_EQ(turn["transition"], c.transition);
@@ -231,8 +232,9 @@ TEST(StoryTouches, OnPage4TapsInAutoPlayStartASecondChain) {
   ASSERT_TRUE(s.openPage(4, {.autoPlay = true, .playVoice = true, .showNaration = false}));
   s.at(0.5);
   s.host().tap({950, 350});  // the iguana
-  EXPECT_THAT(s.plays("sfx/04KadalMerayap"), ElementsAre(Near(0.5)));
+  EXPECT_FALSE(s.page()->isReady("Bunglon"));
   s.at(4);
+  EXPECT_THAT(s.plays("sfx/04KadalMerayap"), ElementsAre(Near(0.5)));
   // The iguana ends at 3.0 s and starts the skunk, which the first chain started at 0.
   EXPECT_THAT(s.plays("sfx/04SigungKentut"), ElementsAre(Near(0.3), Near(3.3)));
 }

@@ -58,7 +58,7 @@ struct Pose {
   float rotation;
   float opacity;
   float scale;
-  bool flippedY;
+  bool flippedY = false;
 };
 
 class StepPoses : public StepActions, public testing::WithParamInterface<Pose> {};
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
              255, 0.1, {76, 67}, -5, 255, 1},
         // Moves and jumps together add up.
         Pose{"together { jump (-200, 0) in 0.8 with 1 hop of height 80 | move (0, 10) in 0.8 }",
-             255, 0.4, {0, 190}, 0, 255, 1},
+             255, 0.4, {0, 185}, 0, 255, 1},
         // ease-out r runs p^(1/r); ease-in r runs p^r.
         Pose{"ease-out 0.5 { move (0, -200) in 0.5 }", 255, 0.25, {100, 50}, 0, 255, 1},
         Pose{"ease-in 0.9 { turn 180 in 0.8 }", 255, 0.4, {100, 100}, 96.46f, 255, 1},

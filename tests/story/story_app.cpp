@@ -58,7 +58,7 @@ bool StoryApp::openPage(int page, Switches switches) {
   return open(story::pageSceneName(page), switches);
 }
 
-double StoryApp::elapsed() const { return app_.host().now() - created_; }
+double StoryApp::elapsed() { return host().now() - created_; }
 
 void StoryApp::at(double secondsSinceCreation) { host().until(created_ + secondsSinceCreation); }
 

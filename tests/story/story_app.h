@@ -27,10 +27,11 @@ class StoryApp {
   bool openPage(int page, Switches switches);
 
   test_support::AppHarness& app() { return app_; }
+  const test_support::AppHarness& app() const { return app_; }
   engine::headless::Host& host() { return app_.host(); }
 
   // Seconds since the scene was created.
-  double elapsed() const;
+  double elapsed();
   void at(double secondsSinceCreation);
   double created() const { return created_; }
 

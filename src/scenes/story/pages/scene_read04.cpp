@@ -15,7 +15,9 @@ const Catalogue<P>& SceneRead04::catalogue() {
                .backgroundSound = "sfx/BacksoundRead",
                .voiceDelays = {5.9f, 5.3f, 6.0f},
                .cycle = {"Sigung", "PengawalBerdiri", "PengawalJongkok", "Buntelan", "Permaisuri",
-                         "Kumbang", "Bunglon"}},
+                         "Kumbang", "Bunglon"},
+               // Taps start ready characters in auto-play too, each starting its own chain.
+               .tapsInAutoPlay = true},
       // In adding order: later parts are drawn over earlier ones.
       .parts =
           {

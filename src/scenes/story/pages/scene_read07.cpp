@@ -14,7 +14,9 @@ const Catalogue<P>& SceneRead07::catalogue() {
       .page = {.number = 7,
                .backgroundSound = "sfx/07Backsound",
                .voiceDelays = {5.9f, 6.0f, 6.9f},
-               .cycle = {"Jago", "Bayuseta", "Permaisuri", "Cacing"}},
+               .cycle = {"Jago", "Bayuseta", "Permaisuri", "Cacing"},
+               // The voice switch stays visible and working in auto-play.
+               .voiceSwitchInAutoPlay = true},
       // In adding order: later parts are drawn over earlier ones.
       .parts =
           {

@@ -247,6 +247,7 @@ class Parser {
     size_t at = pos_;
     if (keyword() != word) {
       pos_ = at;
+      skipSpace();
       fail("'" + std::string(word) + "' is expected");
     }
   }
