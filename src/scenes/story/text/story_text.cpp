@@ -9,46 +9,44 @@
 namespace story {
 namespace {
 
-constexpr const char* kStoryFile = "story/story_text.json";
+// In the asset pack: {"1": {"1": "line", ... "4": "line"}, ... "12": {...}}.
+constexpr const char* kNarrationFile = "content/narration.json";
+// Two lines of text.
+constexpr const char* kMoralFile = "content/moral.txt";
 
-// The file once read; null (logged once) when it is missing or not JSON.
-const nlohmann::json& storyText() {
-  static const nlohmann::json text = [] {
-    std::optional<std::string> bytes = engine::files::readAll(kStoryFile);
-    nlohmann::json parsed = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nullptr;
-    if (parsed.is_discarded() || !parsed.is_object()) {
-      engine::log("story text %s is missing or unreadable: the pages show no words", kStoryFile);
-      return nlohmann::json(nullptr);
-    }
-    return parsed;
-  }();
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
   return text;
-}
-
-std::string lineAt(const nlohmann::json& lines, size_t index) {
-  if (!lines.is_array() || index >= lines.size() || !lines[index].is_string()) return "";
-  return lines[index].get<std::string>();
 }
 
 }  // namespace
 
 std::array<std::string, 4> narrationLines(int page) {
-  const nlohmann::json& text = storyText();
   std::array<std::string, 4> lines;
-  if (text.is_null()) return lines;
-  const nlohmann::json& pages = text.value("pages", nlohmann::json::array());
-  nlohmann::json ofPage = page >= 1 && static_cast<size_t>(page) <= pages.size()
-                              ? pages[static_cast<size_t>(page) - 1]
-                              : nlohmann::json();
-  for (size_t i = 0; i < lines.size(); ++i) lines[i] = lineAt(ofPage, i);
+  std::optional<std::string> bytes = engine::files::readAll(kNarrationFile);
+  nlohmann::json text = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
+  const std::string pageKey = std::to_string(page);
+  if (!text.is_object() || !text.contains(pageKey) || !text[pageKey].is_object()) {
+    engine::log("narration of page %d: no lines in %s", page, kNarrationFile);
+    return lines;
+  }
+  const nlohmann::json& ofPage = text[pageKey];
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto line = ofPage.find(std::to_string(i + 1));
+    if (line != ofPage.end() && line->is_string()) lines[i] = line->get<std::string>();
+  }
   return lines;
 }
 
 std::string moral() {
-  const nlohmann::json& text = storyText();
-  if (text.is_null()) return "";
-  const nlohmann::json& lines = text.value("moral", nlohmann::json::array());
-  return lineAt(lines, 0) + "\n" + lineAt(lines, 1);
+  std::optional<std::string> bytes = engine::files::readAll(kMoralFile);
+  if (!bytes) {
+    engine::log("moral: %s is missing", kMoralFile);
+    return "";
+  }
+  return trimmed(*bytes);
 }
 
 }  // namespace story
