@@ -84,7 +84,8 @@ TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
 TEST_P(PageCatalogue, ReadToMeSpeaksOnTheDelaysCyclesTheCharactersAndTurns) {
   const ExpectedPage& page = GetParam();
   StoryApp s;
-  ASSERT_TRUE(s.openPage(page.number, {.autoPlay = true, .playVoice = true, .showNaration = false}));
+  ASSERT_TRUE(
+      s.openPage(page.number, {.autoPlay = true, .playVoice = true, .showNaration = false}));
   const auto [a, b, c] = page.voiceDelays;
   const double turn = 0.5 + a + b + c + 6.8;
 
@@ -167,8 +168,8 @@ TEST_P(PageCatalogue, CharactersAnswerTapsInHitOrderForTheirLengthWithTheirSound
       bool onButton = false;
       for (const auto& area : buttons) onButton = onButton || area.contains(p);
       if (!onScreen || onButton) continue;
-      SCOPED_TRACE(target.name + " probe (" + std::to_string(p.x) + ", " +
-                   std::to_string(p.y) + ")");
+      SCOPED_TRACE(target.name + " probe (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                   ")");
 
       const ExpectedCharacter* expected = firstHit(page, p);
       const double tapped = s.elapsed();

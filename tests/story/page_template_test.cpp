@@ -10,7 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-
 constexpr engine::Vec2 kVoiceShown{870, 590};
 constexpr engine::Vec2 kNarationShown{970, 590};
 
@@ -297,11 +296,10 @@ TEST_P(StoryPanel, StandsWhereTheNarrationSwitchSays) {
   for (const auto& line : s.lines()) EXPECT_TRUE(isBlack(line));
 }
 
-INSTANTIATE_TEST_SUITE_P(ShownAndHidden, StoryPanel,
-                         testing::Values(Places{true, {558, 704}, {558, 747}, {558, 669},
-                                                {870, 590}, {970, 590}, 1},
-                                         Places{false, {558, 833}, {558, 876}, {558, 798},
-                                                {870, 710}, {970, 710}, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    ShownAndHidden, StoryPanel,
+    testing::Values(Places{true, {558, 704}, {558, 747}, {558, 669}, {870, 590}, {970, 590}, 1},
+                    Places{false, {558, 833}, {558, 876}, {558, 798}, {870, 710}, {970, 710}, 0}));
 
 TEST(StoryPanelSlide, TappingTheSwitchAgainReversesFromWhereverItIs) {
   StoryApp s;

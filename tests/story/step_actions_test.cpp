@@ -87,10 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
         Pose{"jump (0, 0) in 1.8 with 3 hops of height 20", 255, 0.3, {100, 120}, 0, 255, 1},
         Pose{"jump (0, 0) in 1.8 with 3 hops of height 20", 255, 0.6, {100, 100}, 0, 255, 1},
         Pose{"together { move (-24, -33) in 0.1 | turn -5 in 0.1 }; wait 0.2",
-             255, 0.1, {76, 67}, -5, 255, 1},
+             255,
+             0.1,
+             {76, 67},
+             -5,
+             255,
+             1},
         // Moves and jumps together add up.
         Pose{"together { jump (-200, 0) in 0.8 with 1 hop of height 80 | move (0, 10) in 0.8 }",
-             255, 0.4, {0, 185}, 0, 255, 1},
+             255,
+             0.4,
+             {0, 185},
+             0,
+             255,
+             1},
         // ease-out r runs p^(1/r); ease-in r runs p^r.
         Pose{"ease-out 0.5 { move (0, -200) in 0.5 }", 255, 0.25, {100, 50}, 0, 255, 1},
         Pose{"ease-in 0.9 { turn 180 in 0.8 }", 255, 0.4, {100, 100}, 96.46f, 255, 1},
@@ -99,11 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         Pose{"fade in 0.5", 0, 0.25, {100, 100}, 0, 127.5f, 1},
         Pose{"fade in 0.5", 255, 0.25, {100, 100}, 0, 255, 1},
         Pose{"scale 0.7 in 0.2; scale 1 in 0.2", 255, 0.1, {100, 100}, 0, 255, 0.85f},
-        Pose{"move (0, -460) in 0.5; turn 90 in 0.1; place (288, 423); rotation 0", 255, 0.7,
-             {288, 423}, 0, 255, 1},
+        Pose{"move (0, -460) in 0.5; turn 90 in 0.1; place (288, 423); rotation 0",
+             255,
+             0.7,
+             {288, 423},
+             0,
+             255,
+             1},
         Pose{"flip on; move (0, -140) in 1.7", 255, 1, {100, 100 - 140 / 1.7f}, 0, 255, 1, true},
-        Pose{"flip on; move (0, -140) in 1.7; flip off", 255, 1.8, {100, -40}, 0, 255, 1,
-             false}));
+        Pose{"flip on; move (0, -140) in 1.7; flip off", 255, 1.8, {100, -40}, 0, 255, 1, false}));
 
 TEST_F(StepActions, SoundsAndTheFinishAreCalledWhereTheyStand) {
   std::vector<std::pair<std::string, double>> calls;

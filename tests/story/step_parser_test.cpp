@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "wait 0.6; place (288,423); rotation 0; done", 0.6f, 0.6f},
         ReadCase{"fade in 0.5; fade out 2.4", "fadein 0.5; fadeout 2.4", 2.9f, -1},
         ReadCase{"scale 0.7 in 0.2", "scale 0.7/0.2", 0.2f, -1},
-        ReadCase{"flip on; move (0, -140) in 1.7; flip off",
-                 "flipon; move (0,-140)/1.7; flipoff", 1.7f, -1},
+        ReadCase{"flip on; move (0, -140) in 1.7; flip off", "flipon; move (0,-140)/1.7; flipoff",
+                 1.7f, -1},
         ReadCase{"sound `sPermaisuri`; frames (0.2 s each); done",
                  "sound sPermaisuri; frames 0.2; done", 0.8f, 0.8f},
         ReadCase{"sound sRaja", "sound sRaja", 0, -1},
@@ -145,21 +145,19 @@ TEST_P(StepMistakes, AreReportedWithTheirPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     TableTypos, StepMistakes,
-    testing::Values(BadCase{"", "a step is missing"},
-                    BadCase{"trun 30 in 0.2", "unknown step 'trun'"},
-                    BadCase{"turn 30 0.2", "'in' is expected at character 9"},
-                    BadCase{"move (0 5) in 0.2", "',' is expected"},
-                    BadCase{"wait -1", "a time cannot be negative"},
-                    BadCase{"wait 0.2;", "a step is missing"},
-                    BadCase{"wait 0.2 done", "unexpected text"},
-                    BadCase{"2.5 × wait 1", "a count must be a whole number"},
-                    BadCase{"3 × [turn 20 in 0.2", "']' is expected"},
-                    BadCase{"together { wait 1 | wait 2", "'}' is expected"},
-                    BadCase{"jump (0, 0) in 1 with 2 hops height 5", "'of' is expected"},
-                    BadCase{"ease-in 0 { turn 1 in 1 }", "an ease rate must be positive"},
-                    BadCase{"ease-out 0.5 { done }", "an ease needs a timed step"},
-                    BadCase{"fade up 1", "fade needs in or out"},
-                    BadCase{"sound `sRaja", "'`' is expected"}));
+    testing::Values(
+        BadCase{"", "a step is missing"}, BadCase{"trun 30 in 0.2", "unknown step 'trun'"},
+        BadCase{"turn 30 0.2", "'in' is expected at character 9"},
+        BadCase{"move (0 5) in 0.2", "',' is expected"},
+        BadCase{"wait -1", "a time cannot be negative"}, BadCase{"wait 0.2;", "a step is missing"},
+        BadCase{"wait 0.2 done", "unexpected text"},
+        BadCase{"2.5 × wait 1", "a count must be a whole number"},
+        BadCase{"3 × [turn 20 in 0.2", "']' is expected"},
+        BadCase{"together { wait 1 | wait 2", "'}' is expected"},
+        BadCase{"jump (0, 0) in 1 with 2 hops height 5", "'of' is expected"},
+        BadCase{"ease-in 0 { turn 1 in 1 }", "an ease rate must be positive"},
+        BadCase{"ease-out 0.5 { done }", "an ease needs a timed step"},
+        BadCase{"fade up 1", "fade needs in or out"}, BadCase{"sound `sRaja", "'`' is expected"}));
 
 TEST(StepSounds, AreListedInTheOrderWritten) {
   ParsedSteps parsed =

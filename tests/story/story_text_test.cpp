@@ -54,8 +54,8 @@ class StoryTextMissing : public testing::TestWithParam<BrokenText> {};
 TEST_P(StoryTextMissing, LeavesTheLinesEmptyWithOneLogLine) {
   test_support::TempDir pack;
   if (GetParam().narration) {
-    ASSERT_TRUE(test_support::writeFile(pack.path(), "content/narration.json",
-                                        GetParam().narration));
+    ASSERT_TRUE(
+        test_support::writeFile(pack.path(), "content/narration.json", GetParam().narration));
   }
   if (GetParam().moral) {
     ASSERT_TRUE(test_support::writeFile(pack.path(), "content/moral.txt", GetParam().moral));
@@ -76,8 +76,7 @@ TEST_P(StoryTextMissing, LeavesTheLinesEmptyWithOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(NoFileOrNotJson, StoryTextMissing,
                          testing::Values(BrokenText{nullptr, nullptr},
                                          BrokenText{"{\"2\": [\"not\", \"lines\"", nullptr},
-                                         BrokenText{"{\"1\": {\"1\": \"only page 1\"}}",
-                                                    nullptr}));
+                                         BrokenText{"{\"1\": {\"1\": \"only page 1\"}}", nullptr}));
 
 TEST(StoryText, WithoutTheMoralTheEndSceneSaysSo) {
   test_support::TempDir pack;

@@ -2,15 +2,14 @@
 // menu by itself in auto-play or by the close button and the back key, and the speaking loop.
 #include <gtest/gtest.h>
 
-#include "services/audio/quelto_audio.h"
 #include "near_time.h"
+#include "services/audio/quelto_audio.h"
 
 namespace story_test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
 
 constexpr engine::Vec2 kClose{970, 714};
 constexpr engine::Vec2 kMascot{130, 200};

@@ -51,8 +51,7 @@ void PageCast::make(const BoundPage& page, const PageParts& parts, SoundHook sou
   first_ = page.page.cycle.empty() ? nullptr : byName(page, page.page.cycle.front());
   for (const std::string& name : page.page.cycle) {
     if (!byName(page, name)) {
-      engine::log("SceneRead%02d: the cycle names no character %s", page.page.number,
-                  name.c_str());
+      engine::log("SceneRead%02d: the cycle names no character %s", page.page.number, name.c_str());
     }
   }
 }
@@ -69,8 +68,9 @@ void PageCast::animate(const std::string& character) {
   if (!a) return;
   a->ready = false;
   for (const Motion& m : a->motions) {
-    StepHooks hooks{sound_, a->character->finish,
-                    [this, part = m.part](float delay) { return parts_->sheetFrames(part, delay); }};
+    StepHooks hooks{sound_, a->character->finish, [this, part = m.part](float delay) {
+                      return parts_->sheetFrames(part, delay);
+                    }};
     m.sprite->runAction(toAction(m.steps, hooks));
   }
 }

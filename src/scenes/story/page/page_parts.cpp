@@ -31,8 +31,8 @@ void PageParts::make(int page, const std::vector<Part>& parts) {
   for (Entry& e : entries_) {
     if (!e.part->atCreation.sheet) continue;
     const Sheet& sheet = *e.part->atCreation.sheet;
-    e.cells = sheetCells("gfx/" + folder + pictureOf(e.part->name),
-                         {sheet.cellWidth, sheet.cellHeight});
+    e.cells =
+        sheetCells("gfx/" + folder + pictureOf(e.part->name), {sheet.cellWidth, sheet.cellHeight});
     e.sprite = sheetSprite(e.cells);
   }
   for (Entry& e : entries_) {

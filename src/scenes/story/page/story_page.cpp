@@ -67,10 +67,14 @@ void StoryPage::sVoice() {
   const auto& [a, b, c] = page_.page.voiceDelays;
   auto line = [this](int n) { return engine::CallFunc::create(protocol_.sVoiceLine[n - 1]); };
   layer_.runAction(engine::Sequence::create({
-      engine::DelayTime::create(kFirstLineSeconds), line(1),
-      engine::DelayTime::create(a), line(2),
-      engine::DelayTime::create(b), line(3),
-      engine::DelayTime::create(c), line(4),
+      engine::DelayTime::create(kFirstLineSeconds),
+      line(1),
+      engine::DelayTime::create(a),
+      line(2),
+      engine::DelayTime::create(b),
+      line(3),
+      engine::DelayTime::create(c),
+      line(4),
       engine::DelayTime::create(kAfterLastLineSeconds),
       engine::CallFunc::create(protocol_.cekOtomatis),
   }));

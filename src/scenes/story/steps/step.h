@@ -36,12 +36,12 @@ using Steps = std::vector<Step>;
 
 struct Step {
   StepKind kind = StepKind::Wait;
-  float time = 0;      // seconds of a timed step; the frame delay of Frames
-  float amount = 0;    // degrees, scale, ease rate or the rotation set
-  engine::Vec2 point;  // offset of Move and Jump, position of Place
-  float height = 0;    // hop height of Jump
-  int count = 0;       // hops of Jump, times of Repeat
-  std::string name;    // sound operation of Sound
+  float time = 0;               // seconds of a timed step; the frame delay of Frames
+  float amount = 0;             // degrees, scale, ease rate or the rotation set
+  engine::Vec2 point;           // offset of Move and Jump, position of Place
+  float height = 0;             // hop height of Jump
+  int count = 0;                // hops of Jump, times of Repeat
+  std::string name;             // sound operation of Sound
   std::vector<Steps> branches;  // Together: its branches; Repeat and eases: the one body
 };
 

@@ -191,7 +191,8 @@ class Parser {
 
   int count() {
     float n = number();
-    if (n < 1 || n != static_cast<float>(static_cast<int>(n))) fail("a count must be a whole number");
+    if (n < 1 || n != static_cast<float>(static_cast<int>(n)))
+      fail("a count must be a whole number");
     return static_cast<int>(n);
   }
 
@@ -226,8 +227,8 @@ class Parser {
   std::string keyword() {
     skipSpace();
     size_t start = pos_;
-    while (pos_ < text_.size() && (std::islower(static_cast<unsigned char>(text_[pos_])) != 0 ||
-                                   text_[pos_] == '-')) {
+    while (pos_ < text_.size() &&
+           (std::islower(static_cast<unsigned char>(text_[pos_])) != 0 || text_[pos_] == '-')) {
       ++pos_;
     }
     return std::string(text_.substr(start, pos_ - start));

@@ -38,8 +38,7 @@ engine::ScenePtr SceneTamat::scene() { return scenes::makeScene<SceneTamat>(); }
 
 bool SceneTamat::init() {
   if (!engine::Layer::init()) return false;
-  QueltoAnalytics::logScreen(CustomVar::autoPlay ? "SceneTamat - AutoPlay"
-                                                 : "SceneTamat - Manual");
+  QueltoAnalytics::logScreen(CustomVar::autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual");
   mascotReady_ = true;
   grandmotherReady_ = true;
   makeNodes();
@@ -59,10 +58,10 @@ void SceneTamat::makeNodes() {
   title->setPosition(512, 700);
   background->addChild(title);
 
-  auto heading = textBox("Pesan Moral", "fonts/ARLRDBD.TTF", 60, {600, 70}, {498, 550},
-                         {0, 68, 110});
-  auto moral = textBox(story::moral(), "fonts/MarkerFelt.ttf", 30, {600, 400}, {498, 284},
-                       {0, 117, 191});
+  auto heading =
+      textBox("Pesan Moral", "fonts/ARLRDBD.TTF", 60, {600, 70}, {498, 550}, {0, 68, 110});
+  auto moral =
+      textBox(story::moral(), "fonts/MarkerFelt.ttf", 30, {600, 400}, {498, 284}, {0, 117, 191});
   engine::SpritePtr mascot = story::makeMascot();
   engine::SpritePtr grandmother = story::makeGrandmother();
   engine::SpritePtr close = scenes::sprite("ButtonClose.png");

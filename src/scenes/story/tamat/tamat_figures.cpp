@@ -23,9 +23,9 @@ void idle(engine::Sprite& figure, const std::vector<engine::SpriteFramePtr>& cel
           std::initializer_list<int> frameOrder, engine::FiniteActionPtr movement) {
   // Without its sheet the figure shows nothing, but keeps the length of its cycle.
   engine::FiniteActionPtr frames =
-      cells.empty() ? engine::FiniteActionPtr(
-                          engine::DelayTime::create(kFrameSeconds * frameOrder.size()))
-                    : engine::Animate::create(framesOf(cells, frameOrder));
+      cells.empty()
+          ? engine::FiniteActionPtr(engine::DelayTime::create(kFrameSeconds * frameOrder.size()))
+          : engine::Animate::create(framesOf(cells, frameOrder));
   std::vector<engine::FiniteActionPtr> cycle{std::move(frames), std::move(movement)};
   figure.runAction(engine::RepeatForever::create(engine::Spawn::create(std::move(cycle))));
 }
