@@ -26,8 +26,11 @@ std::string folderOf(int page) {
 
 nlohmann::json pageLayer(const StoryApp& s) { return s.app().dump()["children"][0]; }
 
+// Nothing missing from the pack, and nothing wrong in the page's table (the page reports a step
+// it cannot read, a part or sound it does not have, and a finish that would not run once).
 void expectNoMissingAssets(const StoryApp& s) {
   for (const std::string& line : s.app().logLines()) {
+    EXPECT_NE(line.rfind("SceneRead", 0), 0u) << line;
     EXPECT_EQ(line.find("HILANG"), std::string::npos) << line;
     EXPECT_EQ(line.find("path/format SALAH!"), std::string::npos) << line;
   }

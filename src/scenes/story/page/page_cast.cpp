@@ -25,6 +25,32 @@ const BoundCharacter* nextInCycle(const BoundPage& page, const std::string& name
   return byName(page, at == cycle.end() ? cycle.front() : *at);
 }
 
+bool hasSound(const BoundPage& page, const std::string& name) {
+  for (const BoundSound& s : page.sounds) {
+    if (s.name == name) return true;
+  }
+  return false;
+}
+
+// What would leave a character silent or busy for ever: a sound the page does not have, or a
+// finish that runs never or more than once.
+void reportFaults(const BoundPage& page, const BoundCharacter& c, const std::vector<Steps>& all) {
+  int finishes = 0;
+  for (const Steps& steps : all) {
+    finishes += doneTime(steps) >= 0;
+    for (const std::string& sound : soundsOf(steps)) {
+      if (!hasSound(page, sound)) {
+        engine::log("SceneRead%02d %s: no sound operation %s", page.page.number, c.name.c_str(),
+                    sound.c_str());
+      }
+    }
+  }
+  if (finishes != 1) {
+    engine::log("SceneRead%02d %s: %d sequences end with done, not one", page.page.number,
+                c.name.c_str(), finishes);
+  }
+}
+
 }  // namespace
 
 void PageCast::make(const BoundPage& page, const PageParts& parts, SoundHook sound) {
@@ -33,6 +59,7 @@ void PageCast::make(const BoundPage& page, const PageParts& parts, SoundHook sou
   actors_.clear();
   for (const BoundCharacter& c : page.characters) {
     Actor actor{&c, true, {}, nextInCycle(page, c.name)};
+    std::vector<Steps> all;
     for (const PartSteps& ps : c.animation) {
       ParsedSteps parsed = parseSteps(ps.steps);
       engine::Sprite* sprite = parts.find(ps.part);
@@ -43,9 +70,11 @@ void PageCast::make(const BoundPage& page, const PageParts& parts, SoundHook sou
         engine::log("SceneRead%02d %s: no part %s", page.page.number, c.name.c_str(),
                     ps.part.c_str());
       } else {
+        all.push_back(parsed.steps);
         actor.motions.push_back({sprite, ps.part, std::move(parsed.steps)});
       }
     }
+    reportFaults(page, c, all);
     actors_.push_back(std::move(actor));
   }
   first_ = page.page.cycle.empty() ? nullptr : byName(page, page.page.cycle.front());

@@ -3,7 +3,6 @@
 #include "app/custom_var.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/actions/actions.h"
-#include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "scenes/common/scene_actions.h"
 #include "scenes/common/scene_change.h"
@@ -39,10 +38,8 @@ void StoryPage::build(BoundPage page, PageProtocol protocol) {
   buttons_.addTo(layer_);
   cast_.make(page_, parts_, [this](const std::string& name) {
     for (const BoundSound& s : page_.sounds) {
-      if (s.name == name) return s.operation();
+      if (s.name == name) s.operation();
     }
-    engine::log("%s: no sound operation %s", pageSceneName(page_.page.number).c_str(),
-                name.c_str());
   });
 
   scenes::listenToTouches(&layer_);

@@ -63,7 +63,6 @@ class StoryPage {
 
   engine::MenuItem* homeButton() const { return buttons_.home(); }
   bool isReady(const std::string& character) const { return cast_.isReady(character); }
-  ClosingTarget closingTarget() const { return closingTarget_; }
   int voiceId(int line) const { return voiceIds_.at(line - 1); }
 
  private:
