@@ -1,0 +1,9 @@
+// Zip archives made in a test, to build the packaged key files from.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// The bytes of a zip archive holding the entries (name, data) in order.
+std::string zipArchive(const std::vector<std::pair<std::string, std::string>>& entries);
