@@ -78,8 +78,7 @@ std::string tempNameFor(const std::string& fullPath) {
 
 bool syncDirOf(const std::string& fullPath) {
   std::string dir = fs::path(fullPath).parent_path().string();
-  if (dir.empty()) dir = ".";
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fsync(fd) == 0;
   ::close(fd);

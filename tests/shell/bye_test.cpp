@@ -88,9 +88,9 @@ TEST(Goodbye, TimeInTheBackgroundDoesNotCount) {
   app.host().advance(5);
   EXPECT_FALSE(app.host().ended());
   app.host().foreground();
-  app.host().until(opened + 7.45);
+  app.host().until(opened + 6.95);
   EXPECT_FALSE(app.host().ended());
-  app.host().until(opened + 7.6);
+  app.host().until(opened + 7.1);
   EXPECT_NEAR(exitTime(app), opened + 7, kFrame);
 }
 

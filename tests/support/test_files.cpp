@@ -57,7 +57,7 @@ bool writePicture(const std::string& dir, const std::string& relativePath, int w
   std::string rows;
   for (int y = 0; y < height; ++y) {
     rows += '\0';
-    for (int x = 0; x < width; ++x) rows += "\xff\x80\x00";
+    for (int x = 0; x < width; ++x) rows.append("\xff\x80\x00", 3);
   }
   uLongf packedSize = compressBound(rows.size());
   std::string packed(packedSize, '\0');
