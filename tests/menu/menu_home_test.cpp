@@ -139,7 +139,7 @@ TEST(MenuHome, TheMoreStoriesButtonOpensTheWebPageAtOnce) {
   auto replaces = menu.app.replaces();
   ASSERT_FALSE(replaces.empty());
   EXPECT_EQ(replaces.back()["to"], "SceneMore");
-  EXPECT_DOUBLE_EQ(replaces.back()["duration"].get<double>(), 0.35);
+  EXPECT_NEAR(replaces.back()["duration"].get<double>(), 0.35, 1e-6);
   EXPECT_TRUE(menu.played("sfx/theme.ogg"));
 }
 

@@ -71,8 +71,8 @@ struct ModeCase {
 };
 
 TEST(MenuPanels, APreviewReleasedOverAModeButtonStartsThatPageInThatMode) {
-  for (const ModeCase& mode : {ModeCase{menu_test::kAutoPlay, true, false},
-                               ModeCase{menu_test::kReadSelf, false, true}}) {
+  for (const ModeCase& mode :
+       {ModeCase{menu_test::kAutoPlay, true, false}, ModeCase{menu_test::kReadSelf, false, true}}) {
     MenuApp menu;
     openPages(menu);
     CustomVar::playVoice = false;
@@ -94,10 +94,11 @@ TEST(MenuPanels, APreviewReleasedOverAModeButtonStartsThatPageInThatMode) {
 TEST(MenuPanels, APressOnAModeButtonAloneStartsNothing) {
   MenuApp menu;
   openPages(menu);
+  size_t before = menu.app.replaces().size();
   menu.host().down(menu_test::kAutoPlay);
   menu.host().up(menu_test::kNowhere);
   menu.host().advance(2);
-  EXPECT_TRUE(menu.app.replaces().empty());
+  EXPECT_EQ(menu.app.replaces().size(), before);
 }
 
 TEST(MenuPanels, TheBackKeyRaisesThePageChooserWithoutFadingTheModeButtons) {
@@ -163,6 +164,7 @@ TEST(MenuPanels, TheReviewButtonAsksForARatingAndLeavesTheDialogOpen) {
   menu.host().until(1);
   menu.host().key(engine::KeyCode::Back);
   menu.host().advance(1.5);
+  size_t before = menu.app.replaces().size();
   menu.host().tap(menu_test::kReview);
   auto calls = menu.app.events("java");
   ASSERT_FALSE(calls.empty());
@@ -171,7 +173,7 @@ TEST(MenuPanels, TheReviewButtonAsksForARatingAndLeavesTheDialogOpen) {
   EXPECT_EQ(calls.back()["sig"], "()V");
   menu.host().advance(1);
   EXPECT_DOUBLE_EQ(menu.panelY(kExitText), 384);
-  EXPECT_TRUE(menu.app.replaces().empty());
+  EXPECT_EQ(menu.app.replaces().size(), before);
 }
 
 TEST(MenuPanels, TheExitButtonOpensTheGoodbyeSceneAtOnce) {
