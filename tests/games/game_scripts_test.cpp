@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Tester, GameScript,
                                            Script{"jigsaw.sim", "SceneGame02", "",
                                                   "gfx/ResultsHasil5.png"},
                                            Script{"eggs.sim", "SceneGame03", nullptr, ""},
-                                           Script{"memory.sim", "SceneGame04", "240", ""}));
+                                           Script{"memory.sim", "SceneGame04", "240", ""}),
+                         [](const auto& info) { return std::string(info.param.game); });
 
 }  // namespace
 }  // namespace games_test
