@@ -1,6 +1,7 @@
 #include "app/app_delegate.h"
 
 #include "app/global_var.h"
+#include "engine/base/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/director.h"
 #include "scenes/shell/scene_splash.h"
@@ -41,6 +42,10 @@ void AppDelegate::initGLContextAttrs() {
 bool AppDelegate::applicationDidFinishLaunching() {
   engine::Director& director = engine::Director::instance();
   if (!director.view()) director.setView(engine::platform().createView(kWindowTitle));
+  if (!director.view()) {
+    engine::log("the platform gave no view; the application cannot start");
+    return false;
+  }
   director.setDisplayStats(false);
   director.setAnimationInterval(kFrameInterval);
   setDesignResolution(director);

@@ -4,9 +4,9 @@
 #include "app/build_settings.h"
 #include "engine/io/files.h"
 #include "engine/io/settings_store.h"
-#include "key_archive.h"
 #include "service_test.h"
 #include "services/userdata/quelto_user_data.h"
+#include "zip_archive.h"
 
 namespace {
 
@@ -214,7 +214,7 @@ std::string bytesFrom(int start, size_t count) {
 TEST_F(PackagedKeyTest, TheKeyIsTheStartOfBothEntries) {
   std::string first = bytesFrom(1, 150);
   std::string second = bytesFrom(200, 10);
-  std::string archive = zipArchive({{"a.bin", first}, {"b.bin", second}});
+  std::string archive = test_support::zipArchive({{"a.bin", first}, {"b.bin", second}});
   package(archive, archive.size() / 2);
   QueltoUserData::init();
   EXPECT_EQ(QueltoUserData::_raw, second.substr(0, 3) + first.substr(0, 100));
@@ -232,7 +232,7 @@ TEST_F(PackagedKeyTest, TheKeyIsTheStartOfBothEntries) {
 }
 
 TEST_F(PackagedKeyTest, UnusableKeyFilesFallBackToTheDefaultKeyWithOneLine) {
-  std::string good = zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 5)}});
+  std::string good = test_support::zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 5)}});
   struct Case {
     const char* what;
     std::string archive;
@@ -240,9 +240,11 @@ TEST_F(PackagedKeyTest, UnusableKeyFilesFallBackToTheDefaultKeyWithOneLine) {
   for (const Case& c : std::vector<Case>{
            {"truncated", good.substr(0, good.size() - 30)},
            {"not an archive", std::string(400, 'x')},
-           {"one entry", zipArchive({{"a", bytesFrom(1, 120)}})},
-           {"first entry short", zipArchive({{"a", bytesFrom(1, 99)}, {"b", bytesFrom(2, 5)}})},
-           {"second entry short", zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 2)}})},
+           {"one entry", test_support::zipArchive({{"a", bytesFrom(1, 120)}})},
+           {"first entry short",
+            test_support::zipArchive({{"a", bytesFrom(1, 99)}, {"b", bytesFrom(2, 5)}})},
+           {"second entry short",
+            test_support::zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 2)}})},
            {"empty", ""}}) {
     SCOPED_TRACE(c.what);
     app().host().clearEvents();
@@ -264,7 +266,8 @@ TEST_F(PackagedKeyTest, OneMissingKeyFileUsesTheDefaultKeySilently) {
 }
 
 TEST_F(PackagedKeyTest, AnUnwritableDirectoryUsesTheDefaultKey) {
-  std::string archive = zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 5)}});
+  std::string archive =
+      test_support::zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 5)}});
   package(archive, 10);
   // A directory in the archive's place: the archive cannot be written.
   std::filesystem::create_directories(engine::files::writableDir() + "tbbt.zip/inside");

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-ShellApp::ShellApp(engine::Size screen, const std::string& except) {
+ShellApp::ShellApp(engine::Size screen, const std::string& except, const std::string& dataDir) {
   const std::vector<std::pair<std::string, std::pair<int, int>>> pictures = {
       {"gfx/SplashQueltoworks.jpg", {1024, 768}}, {"gfx/SplashBackground.jpg", {1024, 768}},
       {"gfx/LogoQuelto.png", {90, 60}},           {"gfx/SplashTitle.png", {600, 300}},
@@ -33,5 +33,6 @@ ShellApp::ShellApp(engine::Size screen, const std::string& except) {
   test_support::AppOptions options;
   options.assetsDir = assets_.path();
   options.screen = screen;
+  options.dataDir = dataDir;
   app_ = std::make_unique<test_support::AppHarness>(options);
 }

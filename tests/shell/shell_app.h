@@ -18,8 +18,9 @@ struct ShellSounds {
 
 class ShellApp {
  public:
-  // `except` names one asset file to leave out.
-  explicit ShellApp(engine::Size screen = {1024, 768}, const std::string& except = "");
+  // `except` names one asset file to leave out; an empty dataDir is a fresh temporary one.
+  explicit ShellApp(engine::Size screen = {1024, 768}, const std::string& except = "",
+                    const std::string& dataDir = "");
   test_support::AppHarness& operator*() { return *app_; }
   test_support::AppHarness* operator->() { return app_.get(); }
   const std::string& assetsDir() const { return assets_.path(); }

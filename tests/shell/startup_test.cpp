@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/build_settings.h"
 #include "app/global_var.h"
 #include "engine/io/settings_store.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/director.h"
 #include "services/userdata/quelto_user_data.h"
 #include "shell_app.h"
+#include "zip_archive.h"
 
 namespace {
 
@@ -87,6 +90,38 @@ TEST(Startup, ASecondStartUpHookReplacesTheDelegate) {
   EXPECT_EQ(hooks, 2);
   app->host().advance(5);
   EXPECT_EQ(app->audioPlays("sfx/splash_nolu.ogg").size(), 1u);
+}
+
+// The packaged key files: the two halves of an archive whose entries give the key.
+void packageKey(const std::string& assetsDir) {
+  std::string archive = test_support::zipArchive(
+      {{"first", std::string(100, '\x91') + "tail"}, {"second", "\x01\x02\x03\x04"}});
+  size_t half = archive.size() / 2;
+  ASSERT_TRUE(
+      test_support::writeFile(assetsDir, "internal/data/aadt.quelto", archive.substr(0, half)));
+  ASSERT_TRUE(
+      test_support::writeFile(assetsDir, "internal/data/abdt.quelto", archive.substr(half)));
+}
+
+TEST(Startup, TheStoreKeyComesFromThePackagedKeyFiles) {
+  ShellApp app;
+  packageKey(app.assetsDir());
+  ASSERT_TRUE(app->launch());
+  EXPECT_EQ(QueltoUserData::_raw, "\x01\x02\x03" + std::string(100, '\x91'));
+  EXPECT_TRUE(std::filesystem::exists(app->dataDir() + "tbbt.zip"));
+}
+
+TEST(Startup, AnUnusableDataDirectoryStillStarts) {
+  test_support::TempDir parent;
+  ASSERT_TRUE(test_support::writeFile(parent.path(), "not-a-folder", "x"));
+  ShellApp app({1024, 768}, "", parent.path() + "not-a-folder/data/");
+  packageKey(app.assetsDir());
+  ASSERT_TRUE(app->launch());
+  EXPECT_EQ(QueltoUserData::_raw, std::string(build_settings::kDefaultScrambleKey));
+  EXPECT_TRUE(app->logged("cannot write"));
+  app->host().advance(7);
+  EXPECT_EQ(app->audioPlays("sfx/splash_star.ogg").size(), 1u);
+  EXPECT_EQ(app->runningScene(), "SceneSplash");
 }
 
 TEST(Startup, GarbageUnderTheResourceRootsNameStillStarts) {

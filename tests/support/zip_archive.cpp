@@ -1,4 +1,4 @@
-#include "key_archive.h"
+#include "zip_archive.h"
 
 #include <minizip/zip.h>
 
@@ -7,8 +7,10 @@
 
 #include "test_files.h"
 
+namespace test_support {
+
 std::string zipArchive(const std::vector<std::pair<std::string, std::string>>& entries) {
-  test_support::TempDir dir("nolu-zip");
+  TempDir dir("nolu-zip");
   std::string path = dir.path() + "archive.zip";
   zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
   if (!zip) return "";
@@ -23,3 +25,5 @@ std::string zipArchive(const std::vector<std::pair<std::string, std::string>>& e
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+}  // namespace test_support
