@@ -42,6 +42,7 @@ class Sequence : public ActionInterval {
  private:
   std::vector<FiniteActionPtr> actions_;
   size_t index_ = 0;
+  double childGiven_ = 0;  // time handed to the current action since it started
   bool done_ = false;
 };
 
@@ -73,6 +74,7 @@ class Repeat : public ActionInterval {
   FiniteActionPtr inner_;
   unsigned times_ = 1;
   unsigned count_ = 0;
+  double innerGiven_ = 0;
   bool done_ = false;
 };
 
@@ -86,9 +88,13 @@ class RepeatForever : public Action {
 
  private:
   FiniteActionPtr inner_;
+  double innerGiven_ = 0;
 };
 
 // --- movement ---
+// Relative actions keep where they would put the node on their own (start_ + change * t) and
+// fold in whatever else moved the node since their last update, so that concurrent ones add up
+// and a lone one lands exactly on its end.
 class MoveBy : public ActionInterval {
  public:
   static std::shared_ptr<MoveBy> create(float seconds, Vec2 delta);
@@ -97,7 +103,8 @@ class MoveBy : public ActionInterval {
 
  protected:
   Vec2 delta_;
-  Vec2 applied_;
+  Vec2 start_;
+  Vec2 last_;
 };
 
 class MoveTo : public MoveBy {
@@ -109,7 +116,8 @@ class MoveTo : public MoveBy {
   Vec2 end_;
 };
 
-// n equal hops of height h while moving by delta: offset(p) = (dx p, dy p + 4 h f (1 - f)), f = frac(p n).
+// n equal hops of height h while moving by delta: offset(p) = (dx p, dy p + 4 h f (1 - f)), f =
+// frac(p n).
 class JumpBy : public ActionInterval {
  public:
   static std::shared_ptr<JumpBy> create(float seconds, Vec2 delta, float height, int jumps);
@@ -120,7 +128,8 @@ class JumpBy : public ActionInterval {
   Vec2 delta_;
   float height_ = 0;
   int jumps_ = 1;
-  Vec2 applied_;
+  Vec2 start_;
+  Vec2 last_;
 };
 
 class RotateBy : public ActionInterval {
@@ -131,7 +140,8 @@ class RotateBy : public ActionInterval {
 
  protected:
   float delta_ = 0;
-  float applied_ = 0;
+  float start_ = 0;
+  float last_ = 0;
 };
 
 class RotateTo : public RotateBy {

@@ -29,7 +29,8 @@ struct Size {
   constexpr bool operator==(const Size&) const = default;
 };
 
-// Origin at the lower left; contains() includes the edges.
+// Origin at the lower left; contains() includes the edges. An empty rectangle (zero width or
+// height, e.g. the bounds of a node at scale 0) contains no point.
 struct Rect {
   Vec2 origin;
   Size size;
@@ -40,7 +41,8 @@ struct Rect {
   constexpr float maxX() const { return origin.x + size.width; }
   constexpr float maxY() const { return origin.y + size.height; }
   constexpr bool contains(Vec2 p) const {
-    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+    return size.width > 0 && size.height > 0 && p.x >= minX() && p.x <= maxX() && p.y >= minY() &&
+           p.y <= maxY();
   }
   constexpr bool operator==(const Rect&) const = default;
 };
@@ -52,8 +54,8 @@ struct Affine {
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this ∘ o : apply o first, then this.
   constexpr Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-            b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Affine inverse() const {
     float det = a * d - b * c;

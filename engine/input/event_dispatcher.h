@@ -31,6 +31,9 @@ class EventDispatcher {
   bool isEnabled() const { return enabled_; }
 
  private:
+  enum class Phase { Moved, Ended, Cancelled };
+  void deliver(int id, Vec2 location, Phase phase);
+  void deliverKey(KeyCode key, bool pressed);
   struct TouchEntry {
     std::shared_ptr<TouchListener> listener;
     Node* node;

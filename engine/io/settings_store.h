@@ -1,8 +1,14 @@
 // The key-value settings store (bool, int, float, string with defaults), kept in one file in
 // the writable directory and rewritten atomically on every change, so that a crash at any moment
 // loses nothing already saved. A file that does not parse is reported once, kept aside as
-// "<file>.bad", and the store starts empty. A write that fails is logged; the values stay in
-// memory and the old file stays as it was.
+// "<file>.bad" (or "<file>.bad.N" when that name is taken), and the store starts empty. A write
+// that fails is logged; the values stay in memory and the old file stays as it was.
+//
+// The typed getters convert an entry of another type where the meaning is plain, as a store of
+// untyped text would: getString gives the text of any entry ("12", "0.5", "true"); getInt and
+// getFloat read numbers, bools (0/1) and strings that hold a whole number; getBool reads bools,
+// numbers (non-zero is true) and the strings "true"/"1"/"false"/"0". Anything else gives the
+// default.
 #pragma once
 
 #include <map>
@@ -28,14 +34,17 @@ class SettingsStore {
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, const std::string& value);
 
-  // name -> {"type": "bool"|"int"|"float"|"string", "value": ...}
+  // name -> {"type": "bool"|"int"|"float"|"string", "value": ...}; also the file's format.
   nlohmann::json entries();
-  // Whether the file on disk loads (for the reliability checks).
+  // Whether the file on disk loads (for the reliability checks); false for a missing file.
   static bool fileLoads(const std::string& fullPath);
 
- private:
   using Value = std::variant<bool, int, float, std::string>;
+
+ private:
   void ensureOpen();
+  void set(const std::string& key, Value value);
+  const Value* find(const std::string& key);
   void save();
   std::string path_;
   bool opened_ = false;

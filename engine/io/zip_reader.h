@@ -10,15 +10,20 @@ namespace engine {
 
 class ZipReader {
  public:
+  // Null (and a log line) when the file is missing or is not a readable archive.
   static std::unique_ptr<ZipReader> open(const std::string& fullPath);
   ~ZipReader();
+  ZipReader(const ZipReader&) = delete;
+  ZipReader& operator=(const ZipReader&) = delete;
+  // The whole uncompressed data of the entry; nullopt past the last entry or on a damaged one.
   std::optional<std::string> firstEntryData();
   std::optional<std::string> nextEntryData();
 
  private:
-  explicit ZipReader(void* handle) : handle_(handle) {}
+  ZipReader(void* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
   std::optional<std::string> currentEntryData();
   void* handle_;
+  std::string path_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Layer: a full-screen node (content size 1024 x 768, anchor (0, 0)) that scene classes derive from.
+// Layer: a full-screen node (content size 1024 x 768, anchor (0, 0)) that scene classes derive
+// from.
 #pragma once
 
 #include "engine/input/events.h"
@@ -9,6 +10,7 @@ namespace engine {
 class Layer : public Node {
  public:
   static std::shared_ptr<Layer> create();
+  Layer();
   const char* typeName() const override { return "Layer"; }
   // The creation handler; derived classes call Layer::init() first.
   virtual bool init();

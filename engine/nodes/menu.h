@@ -62,8 +62,10 @@ class ToggleButton : public MenuItem {
 
  protected:
   void dumpFields(nlohmann::json& out) const override;
+  void updateImagesVisibility() override;
 
  private:
+  void showState();
   std::vector<MenuItemPtr> states_;
   unsigned index_ = 0;
 };
@@ -83,6 +85,8 @@ class Menu : public Node {
 
  private:
   MenuItem* itemAt(Vec2 worldPoint) const;
+  // The item is still one of this menu's (it may have been removed during a touch).
+  bool isOwnItem(const MenuItem* item) const;
   bool enabled_ = true;
   MenuItem* active_ = nullptr;
 };

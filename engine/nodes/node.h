@@ -15,6 +15,7 @@
 namespace engine {
 
 class Action;
+class Director;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::shared_ptr<Action>;
@@ -137,8 +138,24 @@ class Node : public std::enable_shared_from_this<Node> {
   void setWantsUpdate(bool on) { wantsUpdate_ = on; }
 
  private:
+  friend class Director;
+  struct ActionEntry {
+    ActionPtr action;
+    uint64_t frame;  // the frame in which it was started: it first advances in the next one
+  };
+  struct Schedule {
+    std::string key;
+    std::function<void(float)> callback;
+    float interval;
+    double elapsed;
+    uint64_t frame;
+    bool alive;
+  };
   void sortChildren();
-  void setRunningRecursive(bool running);
+  // Director use: advance what was started before `frame` (the number of the current tick).
+  void stepActions(float dt, uint64_t frame);
+  void stepSchedules(float dt, uint64_t frame);
+  void compactActions();
 
   Vec2 position_;
   Vec2 anchor_{0, 0};
@@ -159,6 +176,10 @@ class Node : public std::enable_shared_from_this<Node> {
   bool running_ = false;
   bool paused_ = false;
   bool wantsUpdate_ = false;
+  // Entries are nulled rather than erased while they are being stepped.
+  std::vector<ActionEntry> actions_;
+  std::vector<std::shared_ptr<Schedule>> schedules_;
+  bool steppingActions_ = false;
 };
 
 // Hit test used by the scenes: the point (in the parent's space) lies in the bounding box.

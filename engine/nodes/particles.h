@@ -15,8 +15,11 @@ enum class EmitterMode { Gravity, Radius };
 
 struct Particle {
   Vec2 position;
-  Vec2 direction;  // velocity, points per second
+  Vec2 source;     // the emitter's position when the particle left it
+  Vec2 direction;  // gravity mode: velocity, points per second
   float radialAccel = 0, tangentialAccel = 0;
+  float angle = 0, degreesPerSecond = 0;  // radius mode: where it circles, in degrees
+  float radius = 0, deltaRadius = 0;      // radius mode: distance from the source, per second
   Color4F color, deltaColor;
   float size = 0, deltaSize = 0;
   float rotation = 0, deltaRotation = 0;
@@ -32,8 +35,8 @@ class Particles : public Node {
   static std::shared_ptr<Particles> create(ParticlePreset preset, int totalParticles);
   Particles();
   const char* typeName() const override { return "Particles"; }
+  // Emission runs while the emitter is part of the running scene, from the frame it enters.
   void update(float dt) override;
-  void onEnter() override;
 
   // Settings (every one the scenes name, with the presets' defaults otherwise).
   void setTotalParticles(int n);
@@ -79,6 +82,13 @@ class Particles : public Node {
   void setStartColorVar(Color4F c) { startColorVar_ = c; }
   void setEndColor(Color4F c) { endColor_ = c; }
   void setEndColorVar(Color4F c) { endColorVar_ = c; }
+  // Radius mode: particles circle their source while their distance goes from start to end.
+  void setStartRadius(float r) { startRadius_ = r; }
+  void setStartRadiusVar(float r) { startRadiusVar_ = r; }
+  void setEndRadius(float r) { endRadius_ = r; }
+  void setEndRadiusVar(float r) { endRadiusVar_ = r; }
+  void setRotatePerSecond(float deg) { rotatePerSecond_ = deg; }
+  void setRotatePerSecondVar(float deg) { rotatePerSecondVar_ = deg; }
   void setPosVar(Vec2 v) { posVar_ = v; }
   Vec2 posVar() const { return posVar_; }
   void setTexture(TexturePtr t) { texture_ = std::move(t); }
@@ -99,6 +109,7 @@ class Particles : public Node {
 
  private:
   void emitOne();
+  void moveParticle(Particle& p, float dt) const;
   float rand11();
   int total_ = 100;
   float duration_ = kDurationInfinity;
@@ -109,6 +120,8 @@ class Particles : public Node {
   float radialAccel_ = 0, radialAccelVar_ = 0, tangentialAccel_ = 0, tangentialAccelVar_ = 0;
   float startSize_ = 10, startSizeVar_ = 0, endSize_ = kStartSizeEqualToEndSize, endSizeVar_ = 0;
   float startSpin_ = 0, startSpinVar_ = 0, endSpin_ = 0, endSpinVar_ = 0;
+  float startRadius_ = 0, startRadiusVar_ = 0, endRadius_ = 0, endRadiusVar_ = 0;
+  float rotatePerSecond_ = 0, rotatePerSecondVar_ = 0;
   Color4F startColor_, startColorVar_{0, 0, 0, 0}, endColor_, endColorVar_{0, 0, 0, 0};
   Vec2 posVar_;
   TexturePtr texture_;
@@ -116,7 +129,7 @@ class Particles : public Node {
   std::vector<Particle> particles_;
   bool active_ = true;
   float elapsed_ = 0, emitCounter_ = 0;
-  uint64_t rng_ = 0x9E3779B97F4A7C15ull;
+  uint64_t rng_;
 };
 using ParticlesPtr = std::shared_ptr<Particles>;
 

@@ -20,7 +20,7 @@ void registerHostMethod(const std::string& cls, const std::string& method, HostM
 void clearHostMethods();
 
 // Only void methods are needed; sig is in JNI notation, e.g. "(Ljava/lang/String;)V".
-void callStaticVoidMethod(const std::string& cls, const std::string& method,
-                          const std::string& sig, const std::vector<Arg>& args = {});
+void callStaticVoidMethod(const std::string& cls, const std::string& method, const std::string& sig,
+                          const std::vector<Arg>& args = {});
 
 }  // namespace engine::jni

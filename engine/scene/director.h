@@ -4,7 +4,9 @@
 // Order inside one tick(dt): main-thread tasks queued by other threads (sound ends, web view
 // reports), then actions, then schedules, then node updates (particles), then the transition,
 // then a pending scene change. A replaceScene() takes effect at the end of the current step at
-// the same virtual time, so the incoming scene's actions count from the call.
+// the same virtual time, so the incoming scene's actions count from the call; one asked for
+// between frames (from an input handler) takes effect at the start of the next tick, before its
+// actions. An action or schedule started during a tick first advances in the next tick.
 #pragma once
 
 #include <functional>
@@ -56,6 +58,8 @@ class Director {
 
   // One frame.
   void tick(float dt);
+  // Number of the current (or last) tick; actions remember it to start advancing in the next.
+  uint64_t frameNumber() const { return frame_; }
   // Thread-safe: runs fn on the main thread at the start of the next tick (or the next drain).
   void runOnMainThread(std::function<void()> fn);
   void drainMainThreadQueue();
@@ -68,6 +72,8 @@ class Director {
  private:
   Director() = default;
   void applyPendingScene();
+  void finishTransition();
+  void collectFrameNodes(const NodePtr& node);
   std::shared_ptr<View> view_;
   bool displayStats_ = false;
   double interval_ = 1.0 / 60;
@@ -77,7 +83,9 @@ class Director {
   bool animating_ = true;
   bool depthTest_ = false;
   bool ended_ = false;
-  bool inTick_ = false;
+  uint64_t frame_ = 0;
+  // The nodes that take part in the current tick, kept alive until its end.
+  std::vector<NodePtr> frameNodes_;
   EventDispatcher dispatcher_;
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;

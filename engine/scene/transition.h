@@ -7,7 +7,7 @@
 namespace engine {
 
 enum class TransitionKind {
-  Fade,              // through black
+  Fade,  // through black
   PageCurlForward,
   PageCurlBackward,
   TilesBottomLeftToTopRight,

@@ -1,0 +1,13 @@
+// Picture decoding for the texture cache: the bytes are decoded for real (SDL2_image), so a
+// corrupt picture is refused as on a device, but only the size is kept.
+#pragma once
+
+#include <string>
+
+#include "engine/io/texture.h"
+
+namespace engine::headless {
+
+bool decodeImage(const std::string& bytes, Texture& out);
+
+}  // namespace engine::headless

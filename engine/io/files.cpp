@@ -1,0 +1,163 @@
+#include "engine/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/log.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+  std::vector<std::string> searchPaths;
+  std::string writableDir;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string withSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+bool isFile(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+// Where a desktop user's application data lives when the host names no folder.
+std::string defaultWritableDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return withSlash(xdg) + "nolu-bayuseta/";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return withSlash(home) + ".local/share/nolu-bayuseta/";
+  }
+  return "./";
+}
+
+void createDir(const std::string& dir) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) log("files: cannot create the writable folder %s: %s", dir.c_str(), ec.message().c_str());
+}
+
+bool writeFully(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+// A name no other writer of this process or another one uses at the same moment.
+std::string tempNameFor(const std::string& fullPath) {
+  static std::atomic<unsigned> counter{0};
+  fs::path p(fullPath);
+  std::string name = "." + p.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter++);
+  return (p.parent_path() / name).string();
+}
+
+bool syncDirOf(const std::string& fullPath) {
+  std::string dir = fs::path(fullPath).parent_path().string();
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+void setSearchPaths(std::vector<std::string> dirs) {
+  state().searchPaths.clear();
+  for (auto& d : dirs) addSearchPath(d);
+}
+
+void addSearchPath(const std::string& dir) { state().searchPaths.push_back(withSlash(dir)); }
+
+const std::vector<std::string>& searchPaths() { return state().searchPaths; }
+
+std::string fullPathFor(const std::string& path) {
+  if (path.empty()) return "";
+  if (path.front() == '/') return isFile(path) ? path : "";
+  const auto& dirs = state().searchPaths;
+  if (dirs.empty()) return isFile(path) ? path : "";
+  for (const auto& dir : dirs) {
+    std::string candidate = dir + path;
+    if (isFile(candidate)) return candidate;
+  }
+  return "";
+}
+
+bool exists(const std::string& path) { return !fullPathFor(path).empty(); }
+
+std::optional<std::string> readAll(const std::string& path) {
+  std::string full = fullPathFor(path);
+  if (full.empty()) return std::nullopt;
+  std::ifstream in(full, std::ios::binary);
+  std::ostringstream out;
+  if (in) out << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
+    log("files: cannot read %s", full.c_str());
+    return std::nullopt;
+  }
+  return std::move(out).str();
+}
+
+bool writeAtomically(const std::string& fullPath, std::string_view data) {
+  std::string temp = tempNameFor(fullPath);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    log("files: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool ok = writeFully(fd, data) && ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(temp.c_str());
+    log("files: cannot write %s: %s", fullPath.c_str(), std::strerror(err));
+    return false;
+  }
+  // The new name is only durable once the directory entry itself is on disk.
+  if (!syncDirOf(fullPath)) log("files: cannot sync the folder of %s", fullPath.c_str());
+  return true;
+}
+
+void setWritableDir(const std::string& dir) {
+  state().writableDir = withSlash(dir.empty() ? std::string("./") : dir);
+  createDir(state().writableDir);
+}
+
+const std::string& writableDir() {
+  if (state().writableDir.empty()) setWritableDir(defaultWritableDir());
+  return state().writableDir;
+}
+
+}  // namespace engine::files

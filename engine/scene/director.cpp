@@ -1,0 +1,192 @@
+#include "engine/scene/director.h"
+
+#include "engine/base/log.h"
+#include "engine/base/trace.h"
+#include "engine/nodes/class_name.h"
+
+namespace engine {
+namespace {
+
+bool takesPart(const Node& node) { return node.isRunning() && !node.isPaused(); }
+
+}  // namespace
+
+Director& Director::instance() {
+  // Never destroyed: nodes that outlive main still unregister from its dispatcher.
+  static Director* director = new Director();
+  return *director;
+}
+
+void Director::setView(std::shared_ptr<View> view) { view_ = std::move(view); }
+
+Size Director::winSize() const { return view_ ? view_->visibleSize() : Size(1024, 768); }
+
+Vec2 Director::visibleOrigin() const { return view_ ? view_->visibleOrigin() : Vec2(); }
+
+void Director::runWithScene(ScenePtr scene) {
+  if (running_ || transition_) {
+    replaceScene(std::move(scene));
+    return;
+  }
+  if (!scene) {
+    logLine("runWithScene: no scene");
+    return;
+  }
+  trace::emit("replace", {{"to", sceneLabel(*scene)}, {"transition", "none"}, {"duration", 0}});
+  running_ = std::move(scene);
+  running_->onEnter();
+  trace::emit("running", {{"name", sceneLabel(*running_)}});
+}
+
+void Director::replaceScene(ScenePtr scene) {
+  if (!scene) {
+    logLine("replaceScene: no scene");
+    return;
+  }
+  if (auto* t = dynamic_cast<TransitionScene*>(scene.get())) {
+    trace::emit("replace", {{"to", sceneLabel(*t->inScene())},
+                            {"transition", transitionName(t->kind())},
+                            {"duration", t->duration()}});
+  } else {
+    trace::emit("replace", {{"to", sceneLabel(*scene)}, {"transition", "none"}, {"duration", 0}});
+  }
+  // A later request in the same step wins; the earlier scene is never shown.
+  pending_ = std::move(scene);
+}
+
+Scene* Director::runningScene() const { return transition_ ? nullptr : running_.get(); }
+
+Scene* Director::topScene() const {
+  return transition_ ? static_cast<Scene*>(transition_.get()) : running_.get();
+}
+
+TransitionScene* Director::transition() const { return transition_.get(); }
+
+void Director::applyPendingScene() {
+  ScenePtr next = std::move(pending_);
+  // A transition still under way is cut short: its incoming scene is the one to leave.
+  if (transition_) {
+    ScenePtr in = transition_->takeInScene();
+    transition_->releaseOut();
+    transition_.reset();
+    running_ = std::move(in);
+  }
+  ScenePtr old = std::move(running_);
+  if (auto t = std::dynamic_pointer_cast<TransitionScene>(next)) {
+    transition_ = std::move(t);
+    transition_->begin(std::move(old));
+    return;
+  }
+  if (old && old->isRunning()) old->onExit();
+  old.reset();
+  running_ = std::move(next);
+  running_->onEnter();
+  trace::emit("running", {{"name", sceneLabel(*running_)}});
+}
+
+void Director::finishTransition() {
+  ScenePtr in = transition_->takeInScene();
+  TransitionPtr done = std::move(transition_);
+  done->releaseOut();
+  running_ = std::move(in);
+  trace::emit("running", {{"name", sceneLabel(*running_)}});
+}
+
+void Director::stopAnimation() {
+  if (!animating_) return;
+  animating_ = false;
+  trace::emit("loop", {{"op", "stop"}});
+}
+
+void Director::startAnimation() {
+  if (animating_) return;
+  animating_ = true;
+  trace::emit("loop", {{"op", "start"}});
+}
+
+void Director::setDepthTest(bool on) {
+  depthTest_ = on;
+  trace::emit("depthtest", {{"on", on}});
+}
+
+void Director::end() {
+  if (ended_) return;
+  ended_ = true;
+  trace::emit("exit");
+}
+
+void Director::collectFrameNodes(const NodePtr& node) {
+  // A paused node holds back its whole subtree (the outgoing scene of a transition).
+  if (node->isPaused()) return;
+  frameNodes_.push_back(node);
+  for (const NodePtr& child : node->children()) collectFrameNodes(child);
+}
+
+void Director::tick(float dt) {
+  ++frame_;
+  drainMainThreadQueue();
+  if (pending_) applyPendingScene();
+
+  if (transition_) {
+    collectFrameNodes(transition_->takeInScene());
+  } else if (running_) {
+    collectFrameNodes(running_);
+  }
+  for (const NodePtr& node : frameNodes_) {
+    if (takesPart(*node)) node->stepActions(dt, frame_);
+  }
+  for (const NodePtr& node : frameNodes_) {
+    if (takesPart(*node)) node->stepSchedules(dt, frame_);
+  }
+  for (const NodePtr& node : frameNodes_) {
+    if (node->wantsUpdate() && takesPart(*node)) node->update(dt);
+  }
+  frameNodes_.clear();
+
+  if (transition_) {
+    transition_->advance(dt);
+    if (transition_->finished()) finishTransition();
+  }
+  if (pending_) applyPendingScene();
+}
+
+void Director::runOnMainThread(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  queue_.push_back(std::move(fn));
+}
+
+void Director::drainMainThreadQueue() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    tasks.swap(queue_);
+  }
+  for (auto& task : tasks) {
+    if (task) task();
+  }
+}
+
+void Director::reset() {
+  pending_.reset();
+  if (transition_) {
+    ScenePtr in = transition_->takeInScene();
+    transition_->releaseOut();
+    transition_.reset();
+    running_ = std::move(in);
+  }
+  if (running_ && running_->isRunning()) running_->onExit();
+  running_.reset();
+  frameNodes_.clear();
+  dispatcher_.removeAll();
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.clear();
+  }
+  animating_ = true;
+  depthTest_ = false;
+  ended_ = false;
+  displayStats_ = false;
+  interval_ = 1.0 / 60;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Pictures of a scene. Scenes use their pictures without testing them, so a missing picture
+// (logged and marked by QueltoRes) becomes an empty sprite in its place: nothing is drawn, and
+// the scene places and animates it like the others and goes on.
+#pragma once
+
+#include <string>
+
+#include "engine/nodes/sprite.h"
+
+namespace scenes {
+
+// QueltoRes::createSprite(name, false), or an empty sprite named after the missing picture.
+engine::SpritePtr sprite(const std::string& name);
+
+}  // namespace scenes

@@ -1,0 +1,50 @@
+// Small values kept in the engine's settings store in scrambled form, so that neither the entry
+// names nor the values appear as plain text. Each byte i of a text is combined with byte i of the
+// scramble key and written as a signed decimal number followed by a separator: "O" in names, a
+// random filler letter in values. The key comes from the packaged key files at init(), or is the
+// default key of the build settings. A text may be at most as long as the key: longer names and
+// values are refused with a log line (nothing stored, the default read).
+// Reading also accepts an entry stored in plain form under the plain name; it is then copied
+// into scrambled form.
+// Using the store before init() sets up the key, logs a warning and throws
+// std::invalid_argument("Belum di init").
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QueltoUserData {
+ public:
+  // The scramble key; 4 bytes or fewer count as not set.
+  static std::string _raw;
+  // The filler alphabet; only its first 41 letters are drawn.
+  static std::string _alphabets;
+
+  // Sets up the key; the start-up sequence calls it once.
+  static void init();
+  // Key from the packaged key files, or the default key when they are missing or unusable.
+  static void _setSuperKey();
+  // Key := the default key.
+  static void _setKey();
+  static bool _checkSuperKey();
+
+  // Scrambled form of text (nameForm: "O" separators); none, with a log line, when text is
+  // longer than the key.
+  static std::optional<std::string> _EncryptString(const std::string& text, bool nameForm);
+  static std::string _DecryptString(const std::string& text);
+  static std::optional<std::string> _EncryptInt(int value);
+  static std::optional<std::string> _EncryptFloat(float value);
+  static std::optional<std::string> _EncryptBool(bool value);
+  static int _DecryptInt(const std::string& text);
+  static float _DecryptFloat(const std::string& text);
+  static bool _DecryptBool(const std::string& text);
+
+  static void SaveStringData(const std::string& key, const std::string& value);
+  static void SaveIntData(const std::string& key, int value);
+  static void SaveFloatData(const std::string& key, float value);
+  static void SaveBoolData(const std::string& key, bool value);
+  static std::string LoadStringData(const std::string& key, const std::string& def);
+  static int LoadIntData(const std::string& key, int def);
+  static float LoadFloatData(const std::string& key, float def);
+  static bool LoadBoolData(const std::string& key, bool def);
+};
