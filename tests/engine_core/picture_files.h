@@ -1,5 +1,8 @@
-// Small picture files for tests: a PNG header is all the default decoder reads.
+// Small picture files for tests: a PNG header is all the default decoder reads. The folder
+// name holds the process id: sanitizer builds give every test process the same addresses.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +18,8 @@ class PictureFolder {
  public:
   PictureFolder() {
     dir_ = std::filesystem::temp_directory_path() /
-           ("engine_core_pictures_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+           ("engine_core_pictures_" + std::to_string(getpid()) + "_" +
+            std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(dir_);
     files::setSearchPaths({dir_.string() + "/"});
     TextureCache::instance().removeAll();

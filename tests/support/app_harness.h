@@ -2,7 +2,8 @@
 //
 //   AppHarness app;                      // 1024 x 768 screen, seed 1, epoch 0, the build's asset
 //                                        // pack, a fresh temporary data directory (removed after)
-//   app.launch();                        // as on a device: the splash runs from t = 0
+//   app.launch();                        // as on a device: the splash runs from t = 0; the
+//                                        // trace gets the simulator's "start" event
 //   app.launchInto("SceneGame04");       // or: launch, then at once run that scene of the
 //                                        // registry in place of the splash (the trace then
 //                                        // starts with that scene's "replace")

@@ -17,8 +17,6 @@ class SceneResult : public engine::Layer {
   void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
   void playOpening();
-  void afterOpening() {}
-  void playClosing() {}
   void afterClosing();
   void sStar();
   void sStarAll();

@@ -1,0 +1,43 @@
+// Which sound id plays on which mixer channel, kept on the main thread. The mixer only says
+// "channel N is done", from its own thread and after the fact; this table turns that into "id X
+// ended by itself", and never reports a sound that was stopped, or one that still plays.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+class ChannelTable {
+ public:
+  struct Started {
+    int id;
+    // A sound that had ended on this channel before its notice came: it ended by itself.
+    std::optional<int> endedBefore;
+  };
+  // A new sound on a free channel.
+  Started start(int channel, const std::string& path);
+  // Forgets the id (stopped on purpose: no end notice). Its channel, or -1 if unknown.
+  int remove(int id);
+  // The mixer said the channel is done; stillPlaying: the channel has a sound now. The id that
+  // ended by itself, if any.
+  std::optional<int> channelDone(int channel, bool stillPlaying);
+
+  bool knows(int id) const { return byId_.count(id) != 0; }
+  int channelOf(int id) const;
+  bool pathInUse(const std::string& path) const;
+  std::vector<int> ids() const;
+
+ private:
+  struct Entry {
+    int channel;
+    std::string path;
+  };
+  std::map<int, Entry> byId_;
+  std::map<int, int> byChannel_;
+  int nextId_ = 1;
+};
+
+}  // namespace engine::sdl

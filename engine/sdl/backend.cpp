@@ -1,0 +1,57 @@
+#include "engine/sdl/backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/audio/audio_player.h"
+#include "engine/base/log.h"
+#include "engine/io/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/sdl/audio/mixer_backend.h"
+#include "engine/sdl/desktop_platform.h"
+#include "engine/sdl/frame_loop.h"
+#include "engine/sdl/image_decoder.h"
+#include "engine/sdl/render/font_cache.h"
+
+namespace engine::sdl {
+
+Backend::Backend(WindowOptions options) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log("desktop: SDL video does not start: %s", SDL_GetError());
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (TTF_Init() != 0) log("desktop: SDL_ttf does not start: %s", TTF_GetError());
+  TextureCache::instance().setDecoder(sdlImageDecoder());
+  auto platform = std::make_unique<DesktopPlatform>(options);
+  platform_ = platform.get();
+  setPlatform(std::move(platform));
+  if (auto audio = MixerBackend::open()) AudioPlayer::setBackend(std::move(audio));
+  started_ = true;
+}
+
+Backend::~Backend() {
+  if (!started_) return;
+  AudioPlayer::end();
+  // Scenes hold textures and labels; they go before the renderer that draws them.
+  Director::instance().reset();
+  TextureCache::instance().removeAll();
+  setPlatform(std::make_unique<Platform>());
+  fonts::closeAll();
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool Backend::run() {
+  Window* window = platform_ ? platform_->window() : nullptr;
+  if (!window) {
+    log("desktop: the application opened no window");
+    return false;
+  }
+  runFrameLoop(*window);
+  return true;
+}
+
+}  // namespace engine::sdl

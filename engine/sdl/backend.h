@@ -1,0 +1,58 @@
+// The SDL2 desktop backend of the engine layer.
+//
+// Implements:
+//   [x] window titled by the application, resizable, optionally fullscreen; the design
+//       resolution mapped by the view (show all: bands; fixed height: crops or shows more)
+//   [x] drawing through SDL_RenderGeometry: sprites (whole, texture rectangles, sprite frames),
+//       labels (SDL2_ttf, text box and alignment, re-rendered only on a new revision), colour
+//       layers, progress bars, particles (additive blending where asked); full affine
+//       transforms, mirroring, displayed opacity and colour (as the cascade flags pass them down)
+//   [x] invisible nodes hide their subtrees; negative z draws below the parent
+//   [x] transitions: fade through black, page curl forwards and backwards (a rolled mesh of a
+//       render-target texture), tile fades bottom-left to top-right, top-right to bottom-left,
+//       bottom to top
+//   [x] pictures decoded with SDL2_image (PNG, JPEG) for the texture cache
+//   [x] sound with SDL2_mixer: Ogg effects and music as chunks on channels (32, more on
+//       demand), pause, resume, stop, preload, drop from cache; ends handed from the mixer's
+//       thread to the main thread; silent driver when there is no sound device
+//   [x] input: mouse as the one touch, back / menu / other keys, background and foreground
+//       from focus and minimising (once each), closing the window ends the application
+//   [x] platform services: SDL_OpenURL, SDL_ShowSimpleMessageBox, text measured with SDL2_ttf
+//   [x] frame loop paced to the frame interval with SDL_Delay; one fixed-interval tick a frame
+//   [x] offscreen screenshots with the software renderer (engine/sdl/screenshot.h)
+// Does not implement:
+//   [ ] the depth-test switch (the page curl sorts its triangles instead)
+//   [ ] web views (the core's default, which shows nothing)
+//   [ ] multi-touch, gestures, game controllers
+//   [ ] frame statistics on screen
+#pragma once
+
+#include <memory>
+
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+
+class DesktopPlatform;
+
+// Starts SDL and installs the backend into the engine: the platform, the picture decoder and
+// the audio backend. The destructor takes it all down again, in order.
+class Backend {
+ public:
+  explicit Backend(WindowOptions options);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // False (with a log line) when SDL's video does not start.
+  bool started() const { return started_; }
+  // The frame loop, until the application ends or the window is closed. False when the
+  // application never made its window.
+  bool run();
+
+ private:
+  bool started_ = false;
+  DesktopPlatform* platform_ = nullptr;  // owned by the engine
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,48 @@
+#include "engine/sdl/desktop_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/sdl/render/font_cache.h"
+
+namespace engine::sdl {
+
+std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
+  if (window_) {
+    window_->setTitle(title);
+  } else {
+    window_ = Window::open(title, options_);
+  }
+  if (!window_) return Platform::createView(title);
+  return std::make_shared<View>(title, window_->pixelSize());
+}
+
+void DesktopPlatform::openURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0)
+    log("platform: cannot open %s: %s", url.c_str(), SDL_GetError());
+}
+
+void DesktopPlatform::showMessageBox(const std::string& message, const std::string& title) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                               window_ ? window_->handle() : nullptr) != 0) {
+    log("platform: message box not shown (%s): %s", SDL_GetError(), message.c_str());
+  }
+}
+
+Size DesktopPlatform::measureText(const std::string& text, const std::string& fontFile,
+                                  float size) {
+  const int px = std::max(1, static_cast<int>(std::lround(size)));
+  TTF_Font* font = fonts::get(fontFile, px);
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) {
+    return Platform::measureText(text, fontFile, size);
+  }
+  // Measured at the point size in pixels, so pixels are points.
+  const float k = size / px;
+  return Size(w * k, h * k);
+}
+
+}  // namespace engine::sdl

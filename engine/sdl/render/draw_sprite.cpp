@@ -1,0 +1,78 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/sdl/render/node_kinds.h"
+#include "engine/sdl/render/quad.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Texture coordinates of the local rectangle `part` of a sprite's content (y up), for a sprite
+// that shows `textureRect` of its texture (texture pixels, top-left origin).
+UvRect uvOf(const Sprite& sprite, SDL_Texture* texture, const Rect& part) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const Rect rect = sprite.textureRect();
+  const Size content = sprite.contentSize();
+  // Fractions of the content across (from the left) and down (from the top).
+  float left = part.minX() / content.width, right = part.maxX() / content.width;
+  float top = 1 - part.maxY() / content.height, bottom = 1 - part.minY() / content.height;
+  // Mirroring shows each edge the picture from the opposite side.
+  if (sprite.flippedX()) {
+    left = 1 - left;
+    right = 1 - right;
+  }
+  if (sprite.flippedY()) {
+    top = 1 - top;
+    bottom = 1 - bottom;
+  }
+  auto u = [&](float f) { return (rect.origin.x + f * rect.size.width) / std::max(tw, 1); };
+  auto v = [&](float f) { return (rect.origin.y + f * rect.size.height) / std::max(th, 1); };
+  return UvRect{u(left), v(top), u(right), v(bottom)};
+}
+
+void drawPart(RenderResources& res, const Sprite& sprite, const Rect& part, SDL_Color color,
+              const Affine& toPixels) {
+  SDL_Texture* texture = res.textures.get(sprite.texture());
+  const Size content = sprite.contentSize();
+  if (!texture || part.size.width <= 0 || part.size.height <= 0 || content.width <= 0 ||
+      content.height <= 0) {
+    return;
+  }
+  SDL_Vertex quad[4];
+  makeQuad(toPixels, part, uvOf(sprite, texture, part), color, quad);
+  res.batch.addQuad(texture, sprite.blendAdditive() ? Blend::Additive : Blend::Alpha, quad);
+}
+
+uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+}  // namespace
+
+void drawSprite(RenderResources& res, const Sprite& sprite, const Affine& toPixels) {
+  const Size content = sprite.contentSize();
+  drawPart(res, sprite, Rect(0, 0, content.width, content.height),
+           vertexColor(sprite.displayedColor(), sprite.displayedOpacity()), toPixels);
+}
+
+void drawProgressBar(RenderResources& res, const ProgressBar& bar, const Affine& toPixels) {
+  const Sprite* sprite = bar.sprite();
+  if (!sprite) return;
+  // The bar shows its sprite in the bar's own space, tinted by both.
+  const Color3B barColor = bar.displayedColor();
+  const Color3B own = sprite->color();
+  const SDL_Color color{times(barColor.r, own.r), times(barColor.g, own.g),
+                        times(barColor.b, own.b), times(bar.displayedOpacity(), sprite->opacity())};
+  drawPart(res, *sprite, bar.visibleRect(), color, toPixels);
+}
+
+void drawColorLayer(RenderResources& res, const LayerColor& layer, const Affine& toPixels) {
+  const Size size = layer.contentSize();
+  SDL_Vertex quad[4];
+  makeQuad(toPixels, Rect(0, 0, size.width, size.height), UvRect{},
+           vertexColor(layer.displayedColor(), layer.displayedOpacity()), quad);
+  res.batch.addQuad(nullptr, Blend::Alpha, quad);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,40 @@
+// Draws one frame of what the director shows (the running scene, or a transition between two
+// scenes) into an SDL_Renderer. The window and the offscreen screenshot both draw through this.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/base/geometry.h"
+#include "engine/nodes/layer.h"
+#include "engine/scene/view.h"
+#include "engine/sdl/render/render_resources.h"
+
+namespace engine::sdl {
+
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(SDL_Renderer* renderer);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  // Clears to black (the bands) and draws the director's top scene with the view's mapping.
+  void drawFrame(const View& view);
+  // Draws one scene tree (or transition) over what is there, clipped to the visible area.
+  void drawScene(const Scene& scene, const View& view);
+  // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
+  // the next call).
+  SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view);
+
+  RenderResources& resources() { return res_; }
+  SDL_Renderer* renderer() const { return res_.renderer; }
+
+ private:
+  void drawTree(const Scene& scene, const View& view);
+  RenderResources res_;
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0, targetH_ = 0;
+  unsigned frames_ = 0;
+};
+
+}  // namespace engine::sdl

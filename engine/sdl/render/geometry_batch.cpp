@@ -1,0 +1,128 @@
+#include "engine/sdl/render/geometry_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Quad area in pixels times the texture's larger side, below which the software renderer's
+// texture arithmetic (32-bit) stays clear of overflow with a wide margin.
+constexpr float kSoftwareQuadLimit = 128.0f * 1024 * 1024;
+
+SDL_BlendMode modeOf(Blend blend) {
+  return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// The picture's own x axis runs up or down the screen on an upright rectangle.
+bool quarterTurnedUpright(const SDL_Vertex c[4]) {
+  const float dx = c[1].position.x - c[0].position.x, dy = c[1].position.y - c[0].position.y;
+  return std::fabs(dx) < 1e-3f && std::fabs(dy) >= 1e-3f;
+}
+
+// The point at fractions (s, t) across and up the quad, every attribute interpolated.
+SDL_Vertex lerp(const SDL_Vertex c[4], float s, float t) {
+  const float w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+  float x = 0, y = 0, u = 0, v = 0, r = 0, g = 0, b = 0, a = 0;
+  for (int i = 0; i < 4; ++i) {
+    x += w[i] * c[i].position.x;
+    y += w[i] * c[i].position.y;
+    u += w[i] * c[i].tex_coord.x;
+    v += w[i] * c[i].tex_coord.y;
+    r += w[i] * c[i].color.r;
+    g += w[i] * c[i].color.g;
+    b += w[i] * c[i].color.b;
+    a += w[i] * c[i].color.a;
+  }
+  auto byte = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 255.0f))); };
+  return SDL_Vertex{SDL_FPoint{x, y}, SDL_Color{byte(r), byte(g), byte(b), byte(a)},
+                    SDL_FPoint{u, v}};
+}
+
+}  // namespace
+
+GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void GeometryBatch::use(SDL_Texture* texture, Blend blend) {
+  if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
+  texture_ = texture;
+  blend_ = blend;
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
+  use(texture, blend);
+  int pieces = 1;
+  if (software_ && texture) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float ax = corners[1].position.x - corners[0].position.x;
+    const float ay = corners[1].position.y - corners[0].position.y;
+    const float bx = corners[3].position.x - corners[0].position.x;
+    const float by = corners[3].position.y - corners[0].position.y;
+    const float load = std::fabs(ax * by - ay * bx) * static_cast<float>(std::max(tw, th));
+    pieces = std::max(1, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareQuadLimit))));
+  }
+  if (pieces == 1) {
+    pushQuad(corners);
+    return;
+  }
+  for (int j = 0; j < pieces; ++j) {
+    for (int i = 0; i < pieces; ++i) {
+      const float s0 = static_cast<float>(i) / pieces, s1 = static_cast<float>(i + 1) / pieces;
+      const float t0 = static_cast<float>(j) / pieces, t1 = static_cast<float>(j + 1) / pieces;
+      const SDL_Vertex piece[4] = {lerp(corners, s0, t0), lerp(corners, s1, t0),
+                                   lerp(corners, s1, t1), lerp(corners, s0, t1)};
+      pushQuad(piece);
+    }
+  }
+}
+
+void GeometryBatch::pushQuad(const SDL_Vertex c[4]) {
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), c, c + 4);
+  if (software_ && quarterTurnedUpright(c)) {
+    // No two of these triangles make a rectangle, so each is drawn as mapped.
+    vertices_.push_back(lerp(c, 0.5f, 0.5f));
+    for (int i = 0; i < 4; ++i) {
+      for (int k : {i, (i + 1) % 4, 4}) indices_.push_back(base + k);
+    }
+    return;
+  }
+  // Split along bottom-right to top-left: an upright, unturned quad is then one the software
+  // renderer recognises and copies as a rectangle, much faster than two triangles.
+  for (int k : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + k);
+}
+
+void GeometryBatch::addTriangle(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[3]) {
+  use(texture, blend);
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), corners, corners + 3);
+  for (int i : {0, 1, 2}) indices_.push_back(base + i);
+}
+
+void GeometryBatch::flush() {
+  if (vertices_.empty()) return;
+  // A texture draws with its own blend mode, plain triangles with the renderer's.
+  if (texture_) {
+    SDL_SetTextureBlendMode(texture_, modeOf(blend_));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, modeOf(blend_));
+  }
+  if (SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                         indices_.data(), static_cast<int>(indices_.size())) != 0 &&
+      !reportedFailure_) {
+    // Once is enough: a renderer that refuses geometry refuses it every frame.
+    log("render: geometry not drawn: %s", SDL_GetError());
+    reportedFailure_ = true;
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,44 @@
+// The desktop window: an SDL window with its renderer, drawing the director's frames.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/view.h"
+#include "engine/sdl/render/frame_renderer.h"
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  Size size{1024, 768};  // in screen units; ignored when fullscreen
+  bool fullscreen = false;
+};
+
+class Window {
+ public:
+  // Null, with a log line, when no window or renderer can be made.
+  static std::unique_ptr<Window> open(const std::string& title, const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void setTitle(const std::string& title);
+  // The drawing surface in pixels (more than the window's units on a high-density screen).
+  Size pixelSize() const;
+  // Pixels per window unit, for mouse positions.
+  Vec2 pixelsPerUnit() const;
+  // Draws the frame and shows it.
+  void present(const View& view);
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  Window(SDL_Window* window, SDL_Renderer* renderer);
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FrameRenderer> frame_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,75 @@
+#include "platform/desktop/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace desktop {
+
+namespace {
+
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool parseWindowSize(std::string_view text, engine::Size& out) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  int w = 0, h = 0;
+  auto side = [](std::string_view s, int& v) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() && v >= 1 && v <= 16384;
+  };
+  if (!side(text.substr(0, x), w) || !side(text.substr(x + 1), h)) return false;
+  out = engine::Size(static_cast<float>(w), static_cast<float>(h));
+  return true;
+}
+
+}  // namespace
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+  ParsedOptions out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        out.error = std::string(arg) + " needs a value";
+        return false;
+      }
+      into = argv[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") {
+      out.options.help = true;
+    } else if (arg == "--version") {
+      out.options.version = true;
+    } else if (arg == "--fullscreen") {
+      out.options.fullscreen = true;
+    } else if (arg == "--assets") {
+      if (!value(out.options.assetsDir)) return out;
+    } else if (arg == "--data") {
+      if (!value(out.options.dataDir)) return out;
+    } else if (arg == "--window") {
+      std::string size;
+      if (!value(size)) return out;
+      if (!parseWindowSize(size, out.options.window)) {
+        out.error = "--window wants WIDTHxHEIGHT, e.g. 1280x720, not \"" + size + "\"";
+        return out;
+      }
+    } else {
+      out.error = "unknown option \"" + std::string(arg) + "\"";
+      return out;
+    }
+  }
+  return out;
+}
+
+const char* usage() {
+  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--help] "
+         "[--version]\n"
+         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
+         "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
+         "                 ~/.local/share/nolu-bayuseta)\n"
+         "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
+         "  --fullscreen   fill the screen\n"
+         "  --help         this text\n"
+         "  --version      the program's version\n";
+}
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+// The background music and the two switches.
+#include "engine/audio/audio_player.h"
+#include "engine/io/settings_store.h"
+#include "services/audio/quelto_audio.h"
+#include "services/res/quelto_res.h"
+
+int QueltoAudio::_MusicID = -1;
+
+namespace {
+
+constexpr const char* kMusicSwitch = "MUSIC";
+constexpr const char* kEffectSwitch = "EFFECT";
+constexpr const char* kMainTheme = "sfx/theme";
+
+}  // namespace
+
+void QueltoAudio::playBackgroundMusic(const std::string& name, bool loop) {
+  _MusicID =
+      engine::AudioPlayer::play(QueltoRes::getResourcesPath() + getFullPath(name), loop, 1.0f);
+}
+
+void QueltoAudio::playMainTheme() {
+  if (_MusicID != -1) return;
+  if (isMusicEnabled()) playBackgroundMusic(kMainTheme, true);
+}
+
+void QueltoAudio::stopBackgroundMusic() {
+  if (_MusicID != -1) stop(_MusicID);
+  _MusicID = -1;
+}
+
+void QueltoAudio::pauseBackgroundMusic() {
+  if (_MusicID != -1) engine::AudioPlayer::pause(_MusicID);
+}
+
+void QueltoAudio::resumeBackgroundMusic() {
+  if (_MusicID != -1) engine::AudioPlayer::resume(_MusicID);
+}
+
+bool QueltoAudio::isBackgroundMusicPlaying() { return _MusicID != -1; }
+
+bool QueltoAudio::isMusicEnabled() {
+  return engine::SettingsStore::instance().getBool(kMusicSwitch, true);
+}
+
+void QueltoAudio::setMusicEnabled(bool on) {
+  engine::SettingsStore::instance().setBool(kMusicSwitch, on);
+}
+
+bool QueltoAudio::isEffectEnabled() {
+  return engine::SettingsStore::instance().getBool(kEffectSwitch, true);
+}

@@ -1,0 +1,34 @@
+// Sound names to files: the main folder first, then the voice folder.
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "services/audio/quelto_audio.h"
+#include "services/res/quelto_res.h"
+
+namespace {
+
+constexpr const char* kVoiceFolder = "sfx/voices_id";
+constexpr const char* kExtension = ".ogg";
+// The leading "sfx" of a sound name, replaced by the voice folder.
+constexpr size_t kMainFolderPrefix = 3;
+constexpr size_t kExtensionLength = 4;
+
+}  // namespace
+
+std::string QueltoAudio::getFullPath(const std::string& name) { return name + kExtension; }
+
+int QueltoAudio::isSFXExist(const std::string& path) {
+  if (!_autoLanguage) return 1;
+  if (engine::files::exists(QueltoRes::getResourcesPath() + path)) return 1;
+  if (engine::files::exists(getNewPath(path))) return 2;
+  engine::log("path/format SALAH!");
+  return 0;
+}
+
+std::string QueltoAudio::getNewPath(const std::string& path) {
+  std::string rest = path.size() > kMainFolderPrefix ? path.substr(kMainFolderPrefix) : "";
+  if (_autoLanguage && rest.size() > kExtensionLength &&
+      rest[rest.size() - kExtensionLength] == '.') {
+    rest.resize(rest.size() - kExtensionLength);
+  }
+  return QueltoRes::getResourcesPath() + kVoiceFolder + rest + kExtension;
+}

@@ -1,0 +1,122 @@
+// The desktop program's command line, its data folder, and its answers to the Java side.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/trace.h"
+#include "engine/io/files.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/scene/application.h"
+#include "platform/desktop/data_dir.h"
+#include "platform/desktop/host_methods.h"
+#include "platform/desktop/options.h"
+
+namespace desktop {
+namespace {
+
+ParsedOptions parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "nolu");
+  return parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(DesktopOptions, ReadsEveryOption) {
+  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.assetsDir, "/a");
+  EXPECT_EQ(p.options.dataDir, "/d");
+  EXPECT_EQ(p.options.window, engine::Size(1280, 720));
+  EXPECT_TRUE(p.options.fullscreen);
+  EXPECT_TRUE(parse({"--help"}).options.help);
+  EXPECT_TRUE(parse({"--version"}).options.version);
+  EXPECT_EQ(parse({}).options.window, engine::Size(1024, 768));
+}
+
+TEST(DesktopOptions, RefusesBadCommandLines) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--assets"},          {"--window", "1280"},
+      {"--window", "0x720"}, {"--window", "12x34x5"},
+      {"--window", "-5x10"}, {"--window", "99999x10"},
+      {"--frobnicate"},      {"stray"}};
+  for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
+}
+
+TEST(DesktopDataDir, FollowsTheXdgRules) {
+  EXPECT_EQ(defaultDataDir("/x/data", "/home/u"), "/x/data/nolu-bayuseta");
+  EXPECT_EQ(defaultDataDir(nullptr, "/home/u"), "/home/u/.local/share/nolu-bayuseta");
+  // Empty or relative XDG_DATA_HOME is to be ignored.
+  EXPECT_EQ(defaultDataDir("", "/home/u"), "/home/u/.local/share/nolu-bayuseta");
+  EXPECT_EQ(defaultDataDir("rel/dir", "/home/u"), "/home/u/.local/share/nolu-bayuseta");
+  EXPECT_NE(defaultDataDir(nullptr, nullptr), "");
+}
+
+class HostMethodsTest : public ::testing::Test {
+ protected:
+  class NoApp : public engine::Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+  };
+
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("nolu-host-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    engine::files::setWritableDir(dir_.string());
+    engine::jni::attachVM(nullptr);
+    engine::jni::clearHostMethods();
+    engine::trace::setSink([this](nlohmann::json e) {
+      if (e["ev"] == "url") urls_.push_back(e["url"]);
+    });
+    registerHostMethods({"https://store.test/rate", "https://store.test/more", "mailto:a@b.test"});
+  }
+
+  void TearDown() override {
+    engine::trace::setSink(nullptr);
+    engine::jni::clearHostMethods();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::vector<std::string> logLines() {
+    std::ifstream in(dir_ / "analytics.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+
+  NoApp app_;
+  std::filesystem::path dir_;
+  std::vector<std::string> urls_;
+};
+
+TEST_F(HostMethodsTest, StoreAndMailCallsOpenTheConfiguredAddresses) {
+  const std::string cls = "com/queltoworks/wrapper/CreativeWrapper";
+  engine::jni::callStaticVoidMethod(cls, "showRate", "()V");
+  engine::jni::callStaticVoidMethod(cls, "showMore", "()V");
+  engine::jni::callStaticVoidMethod(cls, "showMail", "()V");
+  EXPECT_EQ(urls_, (std::vector<std::string>{"https://store.test/rate", "https://store.test/more",
+                                             "mailto:a@b.test"}));
+}
+
+TEST_F(HostMethodsTest, ScreenViewsAreAppendedOneLineEach) {
+  const std::string cls = "com/queltoworks/library/FirebaseWrapper";
+  engine::jni::callStaticVoidMethod(cls, "logScreen", "(Ljava/lang/String;)V", {"SceneMenu"});
+  engine::jni::callStaticVoidMethod(cls, "logScreen", "(Ljava/lang/String;)V", {"SceneRead03"});
+  // Without a name nothing is written.
+  engine::jni::callStaticVoidMethod(cls, "logScreen", "(Ljava/lang/String;)V", {});
+  const auto lines = logLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(lines[0].ends_with(" SceneMenu")) << lines[0];
+  EXPECT_TRUE(lines[1].ends_with(" SceneRead03")) << lines[1];
+}
+
+TEST_F(HostMethodsTest, ScreenViewLinesCarryAUtcTimeAndCannotBeSplit) {
+  const std::string path = (dir_ / "analytics.log").string();
+  ASSERT_TRUE(appendScreenView(path, "Scene\nForged", 86400 + 3661));
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"1970-01-02T01:01:01Z Scene Forged"}));
+  EXPECT_FALSE(appendScreenView((dir_ / "missing" / "a.log").string(), "SceneMenu", 0));
+}
+
+}  // namespace
+}  // namespace desktop

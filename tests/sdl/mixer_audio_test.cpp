@@ -1,0 +1,146 @@
+// The mixer backend behind the audio player, on SDL's silent audio driver: many sounds at once,
+// pause and resume, stop without an end notice, and the end of a sound handed from the mixer's
+// thread to the main thread.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "engine/audio/audio_player.h"
+#include "engine/io/files.h"
+#include "engine/scene/director.h"
+#include "engine/sdl/audio/mixer_backend.h"
+
+namespace engine::sdl {
+namespace {
+
+// A mono 16-bit WAV of a quiet tone.
+void writeTone(const std::filesystem::path& path, double seconds) {
+  const uint32_t rate = 22050;
+  const auto samples = static_cast<uint32_t>(seconds * rate);
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + samples * 2);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(samples * 2);
+  for (uint32_t i = 0; i < samples; ++i) {
+    u16(static_cast<uint16_t>(static_cast<int16_t>(2000 * std::sin(i * 0.05))));
+  }
+}
+
+class MixerAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Director::instance().reset();
+    dir_ = std::filesystem::temp_directory_path() / ("nolu-mixer-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    writeTone(dir_ / "short.wav", 0.05);
+    writeTone(dir_ / "long.wav", 3);
+    files::setSearchPaths({dir_.string() + "/"});
+    auto backend = MixerBackend::open();
+    ASSERT_TRUE(backend);
+    mixer_ = backend.get();
+    AudioPlayer::setBackend(std::move(backend));
+  }
+
+  void TearDown() override {
+    AudioPlayer::end();
+    Director::instance().reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The mixer runs on its own thread in real time: wait (at most five seconds) for what it does.
+  template <typename Done>
+  bool waitOnMainThread(Done done) {
+    const Uint64 deadline = SDL_GetTicks64() + 5000;
+    while (!done() && SDL_GetTicks64() < deadline) {
+      Director::instance().drainMainThreadQueue();
+      SDL_Delay(2);
+    }
+    Director::instance().drainMainThreadQueue();
+    return done();
+  }
+
+  std::filesystem::path dir_;
+  MixerBackend* mixer_ = nullptr;
+};
+
+TEST_F(MixerAudioTest, ManySoundsPlayAtOnceEachWithItsOwnId) {
+  std::set<int> ids;
+  for (int i = 0; i < 40; ++i) ids.insert(AudioPlayer::play("long.wav", true, 0.5f));
+  EXPECT_EQ(ids.size(), 40u);
+  EXPECT_EQ(ids.count(-1), 0u);
+  EXPECT_GE(mixer_->channelCount(), 40);
+  for (int id : ids) EXPECT_TRUE(AudioPlayer::isKnown(id));
+  int ends = 0;
+  for (int id : ids) AudioPlayer::setEndHandler(id, [&](int, const std::string&) { ++ends; });
+  AudioPlayer::stopAll();
+  Director::instance().drainMainThreadQueue();
+  for (int id : ids) EXPECT_FALSE(AudioPlayer::isKnown(id));
+  EXPECT_EQ(ends, 0) << "a stopped sound did not end by itself";
+}
+
+TEST_F(MixerAudioTest, TheEndOfASoundReachesItsHandlerOnTheMainThread) {
+  const int id = AudioPlayer::play("short.wav");
+  ASSERT_GT(id, 0);
+  int ends = 0;
+  SDL_threadID thread = 0;
+  AudioPlayer::setEndHandler(id, [&](int ended, const std::string&) {
+    EXPECT_EQ(ended, id);
+    ++ends;
+    thread = SDL_ThreadID();
+  });
+  EXPECT_TRUE(waitOnMainThread([&] { return ends > 0; }));
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(thread, SDL_ThreadID());
+  EXPECT_FALSE(AudioPlayer::isKnown(id));
+}
+
+TEST_F(MixerAudioTest, PausedSoundsStayKnownUntilStopped) {
+  const int id = AudioPlayer::play("long.wav");
+  ASSERT_GT(id, 0);
+  AudioPlayer::pause(id);
+  EXPECT_TRUE(AudioPlayer::isKnown(id));
+  AudioPlayer::resume(id);
+  EXPECT_TRUE(AudioPlayer::isKnown(id));
+  AudioPlayer::stop(id);
+  EXPECT_FALSE(AudioPlayer::isKnown(id));
+}
+
+TEST_F(MixerAudioTest, DroppingAPlayingSoundFromTheCacheLetsItFinish) {
+  AudioPlayer::preload("short.wav");
+  const int id = AudioPlayer::play("short.wav");
+  ASSERT_GT(id, 0);
+  bool ended = false;
+  AudioPlayer::setEndHandler(id, [&](int, const std::string&) { ended = true; });
+  AudioPlayer::uncache("short.wav");
+  EXPECT_TRUE(AudioPlayer::isKnown(id));
+  EXPECT_TRUE(waitOnMainThread([&] { return ended; }));
+  // Dropped and loaded again on the next play.
+  const int again = AudioPlayer::play("short.wav");
+  EXPECT_GT(again, 0);
+}
+
+TEST_F(MixerAudioTest, MissingOrBrokenFilesDoNotPlay) {
+  std::ofstream(dir_ / "broken.wav") << "not a sound";
+  EXPECT_EQ(AudioPlayer::play("missing.ogg"), -1);
+  EXPECT_EQ(AudioPlayer::play("broken.wav"), -1);
+}
+
+}  // namespace
+}  // namespace engine::sdl
