@@ -1,15 +1,12 @@
 // A running scene holding one desktop web view, a page server on 127.0.0.1, and a record of
-// the view's reports. Waiting is done by draining the main-thread queue until a condition holds;
-// the clock only guards against a hang.
+// the view's reports.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/nodes/layer.h"
@@ -19,6 +16,7 @@
 #include "engine/sdl/web/fetch_threads.h"
 #include "engine/sdl/web/sdl_web_view.h"
 #include "local_http_server.h"
+#include "wait_until.h"
 
 namespace engine::test {
 
@@ -77,18 +75,6 @@ class WebViewTest : public ::testing::Test {
   }
 
   sdl::web::SdlWebView& impl() { return *static_cast<sdl::web::SdlWebView*>(view_->impl()); }
-
-  // Drains the main-thread queue (unless told not to) until `done` holds; false after a
-  // generous guard.
-  static bool waitUntil(const std::function<bool()>& done, bool drain = true) {
-    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (;;) {
-      if (drain) Director::instance().drainMainThreadQueue();
-      if (done()) return true;
-      if (std::chrono::steady_clock::now() > guard) return false;
-      std::this_thread::yield();
-    }
-  }
 
   // Until the view reports a finish or a failure.
   bool waitForEnd() {
