@@ -8,9 +8,9 @@ namespace games_test {
 
 namespace {
 
-test_support::AppOptions optionsFor(int64_t epoch) {
+test_support::AppOptions optionsFor(int64_t epoch, const std::string& assetsDir) {
   test_support::AppOptions options;
-  options.assetsDir = gameAssetsDir();
+  options.assetsDir = assetsDir.empty() ? gameAssetsDir() : assetsDir;
   options.epoch = epoch;
   return options;
 }
@@ -49,7 +49,8 @@ void flatten(const nlohmann::json& node, const std::string& file, nlohmann::json
 
 }  // namespace
 
-GameApp::GameApp(int64_t epoch) : harness_(optionsFor(epoch)), host_(&harness_.host()) {}
+GameApp::GameApp(int64_t epoch, const std::string& assetsDir)
+    : harness_(optionsFor(epoch, assetsDir)), host_(&harness_.host()) {}
 
 void GameApp::open(const std::string& className) {
   registerStandIns();
