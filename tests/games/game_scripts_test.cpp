@@ -17,8 +17,7 @@ namespace {
 struct Script {
   const char* file;
   const char* game;
-  // The result scene's score label: its text, "" for a result shown by its verdict picture, or
-  // null for any number.
+  // The result scene's score label, or "" for a result shown by its verdict picture.
   const char* score;
   // Verdict-kind results: the picture grown for the stars earned.
   const char* verdict;
@@ -71,13 +70,9 @@ TEST_P(GameScript, PlaysItsGameToTheResultScene) {
   EXPECT_EQ(nodes[1]["name"], "SceneResult");
   for (const auto& node : nodes) {
     if (node["type"] == "Label") {
-      std::string text = node["text"];
-      bool shown = !script.score || *script.score;
-      EXPECT_EQ(node["visible"], shown);
-      if (script.score && shown) {
-        EXPECT_EQ(text, script.score);
-      } else if (!script.score) {
-        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
+      EXPECT_EQ(node["visible"], *script.score != 0);
+      if (*script.score) {
+        EXPECT_EQ(node["text"], script.score);
       }
     }
     std::string file = node.value("file", "");
@@ -92,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Tester, GameScript,
                          ::testing::Values(Script{"differences.sim", "SceneGame01", "250", ""},
                                            Script{"jigsaw.sim", "SceneGame02", "",
                                                   "gfx/ResultsHasil5.png"},
-                                           Script{"eggs.sim", "SceneGame03", nullptr, ""},
+                                           Script{"eggs.sim", "SceneGame03", "270", ""},
                                            Script{"memory.sim", "SceneGame04", "240", ""}),
                          [](const auto& info) { return std::string(info.param.game); });
 
