@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "draw.h"
@@ -74,16 +75,18 @@ void spotThing(cairo_t* cr, int kind, bool tint, double cx, double cy, double s,
 
 // The board picture of a jigsaw level, drawn once and shared by its pieces.
 cairo_surface_t* boardPicture(int level) {
+  using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
   static std::mutex mutex;
-  static std::map<int, cairo_surface_t*> cache;
+  static std::map<int, Surface> cache;
   std::lock_guard lock(mutex);
-  auto& surface = cache[level];
-  if (surface) return surface;
+  auto found = cache.find(level);
+  if (found != cache.end()) return found->second.get();
   const auto& data = jigsawData();
   const auto& lv = data.levels.at(level - 1);
   const double w = data.boardWidth, h = data.boardHeight;
-  surface =
+  cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+  cache.emplace(level, Surface(surface, cairo_surface_destroy));
   cairo_t* cr = cairo_create(surface);
   drawScenery(cr, lv.scene, w, h);
   const double lw = 2.5;
