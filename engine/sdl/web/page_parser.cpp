@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/sdl/web/nesting_guard.h"
 #include "engine/sdl/web/web_address.h"
 
 namespace engine::sdl::web {
@@ -77,7 +78,11 @@ std::string textBelow(const GumboNode* node, std::string& alt) {
 
 PageContent parsePage(std::string_view html, const std::string& pageUrl) {
   PageContent page;
-  GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+  html = html.substr(0, readableLength(html));
+  GumboOptions options = kGumboDefaultOptions;
+  // Each error keeps a copy of the open elements: deep nesting would cost its square in memory.
+  options.max_errors = 0;
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
   bool titleSeen = false;
   std::set<std::string> listed;
   walk(output->root, [&](const GumboNode* node) {
@@ -99,7 +104,7 @@ PageContent parsePage(std::string_view html, const std::string& pageUrl) {
     page.links.push_back({std::move(text), std::move(*url)});
     return false;
   });
-  gumbo_destroy_output(&kGumboDefaultOptions, output);
+  gumbo_destroy_output(&options, output);
   return page;
 }
 

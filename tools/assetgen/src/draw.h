@@ -6,6 +6,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "canvas.h"
 #include "style.h"
@@ -43,10 +45,16 @@ void addInterfaceDrawers(DrawerTable& table);
 void addGameDrawers(DrawerTable& table);
 
 // Shared pieces of the house style, used by several tables.
+// face: "" for the whole face, or no_eyes, white_eyes, no_mouth, no_beard where a separate part
+// of the page shows that feature.
 void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& style,
-              const std::string& mood, double lw, bool withHat = true);
+              const std::string& mood, double lw, const std::string& face = "");
+// joins: points of the picture where separate arms of the page attach; the figure reaches
+// them with its upper arms.
+using Joins = std::vector<std::pair<double, double>>;
 void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& style,
-                const std::string& mood, double lw);
+                const std::string& mood, double lw, const Joins& joins = {},
+                const std::string& face = "");
 void drawRooster(cairo_t* cr, double x, double y, double w, double h, const Style& style, double lw,
                  bool facingRight);
 void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, double size,

@@ -42,33 +42,95 @@ void mushroom(cairo_t* cr, double cx, double cy, double s, const Rgb& cap, doubl
   blob(cr, cx + s * 0.1, cy - s * 0.18, s * 0.05, s * 0.05, kWhite, 0.3);
 }
 
-// One small thing for a spot-the-difference area: kind picks the thing, tint its colour.
-void spotThing(cairo_t* cr, int kind, bool tint, double cx, double cy, double s, double lw) {
-  const Rgb a[6] = {Rgb::hex(0xf29bc8), Rgb::hex(0x6fa8dc), Rgb::hex(0xd9382f),
-                    Rgb::hex(0xffd54a), Rgb::hex(0x8a5a2b), Rgb::hex(0xd9534f)};
-  const Rgb b[6] = {Rgb::hex(0xf2c14e), Rgb::hex(0xf28c28), Rgb::hex(0x5cb85c),
-                    Rgb::hex(0x9b6bd0), Rgb::hex(0x4a9fe0), Rgb::hex(0x4a9fe0)};
-  const Rgb colour = tint ? b[kind] : a[kind];
-  switch (kind) {
+void balloon(cairo_t* cr, double cx, double cy, double s, const Rgb& colour, double lw) {
+  setColour(cr, kInk);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, cx, cy + s * 0.28);
+  cairo_curve_to(cr, cx - s * 0.08, cy + s * 0.35, cx + s * 0.08, cy + s * 0.42, cx, cy + s * 0.5);
+  cairo_stroke(cr);
+  blob(cr, cx, cy - s * 0.02, s * 0.24, s * 0.3, colour, lw * 0.7);
+  setColour(cr, kWhite, 0.6);
+  ellipse(cr, cx - s * 0.08, cy - s * 0.12, s * 0.05, s * 0.08);
+  cairo_fill(cr);
+}
+
+void littleBird(cairo_t* cr, double cx, double cy, double s, const Rgb& colour, double lw) {
+  blob(cr, cx, cy, s * 0.3, s * 0.2, colour, lw * 0.7);
+  blob(cr, cx + s * 0.25, cy - s * 0.12, s * 0.13, s * 0.13, colour, lw * 0.7);
+  cairo_move_to(cr, cx + s * 0.36, cy - s * 0.14);
+  cairo_line_to(cr, cx + s * 0.48, cy - s * 0.1);
+  cairo_line_to(cr, cx + s * 0.36, cy - s * 0.06);
+  fillInk(cr, Rgb::hex(0xf2a83a), lw * 0.4);
+  blob(cr, cx - s * 0.05, cy - s * 0.08, s * 0.14, s * 0.08, colour.darker(0.15), lw * 0.5);
+}
+
+void apple(cairo_t* cr, double cx, double cy, double s, const Rgb& colour, double lw) {
+  band(cr, cx, cy - s * 0.3, cx + s * 0.05, cy - s * 0.42, s * 0.05, Rgb::hex(0x8a5a2b), lw * 0.4);
+  blob(cr, cx + s * 0.14, cy - s * 0.38, s * 0.1, s * 0.05, Rgb::hex(0x4caf50), lw * 0.4);
+  blob(cr, cx, cy, s * 0.34, s * 0.3, colour, lw * 0.7);
+}
+
+// One small thing for a spot-the-difference area: things of the sky above the horizon, of the
+// meadow below it; tint gives the other colour of a recoloured difference.
+void spotThing(cairo_t* cr, int kind, bool sky, bool tint, double cx, double cy, double s,
+               double lw) {
+  static const unsigned first[3] = {0xf29bc8, 0x6fa8dc, 0xd9382f};
+  static const unsigned second[3] = {0xf2c14e, 0xf28c28, 0x9b6bd0};
+  const Rgb colour = Rgb::hex(tint ? second[kind % 3] : first[kind % 3]);
+  if (sky) {
+    switch (kind % 3) {
+      case 0:
+        return butterfly(cr, cx, cy, s, colour, lw);
+      case 1:
+        return balloon(cr, cx, cy, s, colour, lw);
+      default:
+        return littleBird(cr, cx, cy, s, colour, lw);
+    }
+  }
+  switch (kind % 3) {
     case 0:
-      flower(cr, cx, cy - s * 0.1, s, colour, lw);
-      break;
+      return flower(cr, cx, cy - s * 0.1, s, colour, lw);
     case 1:
-      butterfly(cr, cx, cy, s, colour, lw);
+      return mushroom(cr, cx, cy, s, colour, lw);
+    default:
+      return apple(cr, cx, cy, s, colour, lw);
+  }
+}
+
+// A standing story figure whose head is centred at (cx, cy) and whose feet reach bottom.
+void standing(cairo_t* cr, double cx, double cy, double r, double bottom, const std::string& who,
+              const std::string& mood) {
+  const double w = r * 5, top = cy - r * 2;
+  cairo_save(cr);
+  cairo_translate(cr, cx - w / 2, top);
+  drawFigure(cr, w / 2, r * 2, r, w, bottom - top, styleFor(who), mood, 2.0);
+  cairo_restore(cr);
+}
+
+// Story folk standing in a spot-the-difference picture, the same in both versions.
+void spotCast(cairo_t* cr, int pair, double w, double h) {
+  const double lw = 2;
+  switch (pair) {
+    case 1:
+      standing(cr, w * 0.3, h * 0.62, 18, h * 0.97, "raja", "happy");
+      standing(cr, w * 0.7, h * 0.64, 16, h * 0.97, "permaisuri", "happy");
       break;
     case 2:
-      blob(cr, cx, cy, s * 0.35, s * 0.33, colour, lw);
+      standing(cr, w * 0.72, h * 0.62, 18, h * 0.97, "bayuseta", "happy");
+      drawRooster(cr, w * 0.08, h * 0.72, w * 0.3, h * 0.24, styleFor("jago"), lw, true);
       break;
     case 3:
-      starPath(cr, cx, cy, s * 0.45, s * 0.2, 5);
-      fillInk(cr, colour, lw * 0.7);
+      drawObject(cr, "skunk", w * 0.75, h * 0.85, 100, lw);
+      standing(cr, w * 0.5, h * 0.66, 16, h * 0.97, "permaisuri", "");
       break;
     case 4:
-      blob(cr, cx, cy, s * 0.3, s * 0.22, colour, lw * 0.7);
-      blob(cr, cx + s * 0.25, cy - s * 0.15, s * 0.14, s * 0.14, colour, lw * 0.7);
+      drawRooster(cr, w * 0.6, h * 0.68, w * 0.32, h * 0.26, styleFor("jago"), lw, false);
+      standing(cr, w * 0.88, h * 0.64, 16, h * 0.97, "bayuseta", "happy");
       break;
     default:
-      mushroom(cr, cx, cy, s, colour, lw);
+      for (int i = 0; i < 3; ++i)
+        standing(cr, w * (0.55 + i * 0.16), h * 0.66, 14, h * 0.97,
+                 "rakyat" + std::to_string(i + 1), "happy");
       break;
   }
 }
@@ -79,29 +141,29 @@ cairo_surface_t* boardPicture(int level) {
   static std::mutex mutex;
   static std::map<int, Surface> cache;
   std::lock_guard lock(mutex);
-  auto found = cache.find(level);
+  const auto found = cache.find(level);
   if (found != cache.end()) return found->second.get();
   const auto& data = jigsawData();
   const auto& lv = data.levels.at(level - 1);
   const double w = data.boardWidth, h = data.boardHeight;
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
-  cache.emplace(level, Surface(surface, cairo_surface_destroy));
+  cache.emplace(level, Surface(surface, &cairo_surface_destroy));
   cairo_t* cr = cairo_create(surface);
   drawScenery(cr, lv.scene, w, h);
   const double lw = 2.5;
   switch (level) {
     case 1:
-      drawFigure(cr, w * 0.3, h * 0.42, 34, 170, h * 0.95, styleFor("raja"), "happy", lw);
-      drawFigure(cr, w * 0.7, h * 0.45, 30, 150, h * 0.95, styleFor("permaisuri"), "happy", lw);
+      standing(cr, w * 0.3, h * 0.42, 34, h * 0.95, "raja", "happy");
+      standing(cr, w * 0.7, h * 0.45, 30, h * 0.95, "permaisuri", "happy");
       break;
     case 2:
       drawRooster(cr, w * 0.15, h * 0.45, w * 0.5, h * 0.45, styleFor("jago"), lw, true);
-      drawFigure(cr, w * 0.75, h * 0.45, 32, 160, h * 0.95, styleFor("bayuseta"), "happy", lw);
+      standing(cr, w * 0.75, h * 0.45, 32, h * 0.95, "bayuseta", "happy");
       break;
     case 3:
-      drawFigure(cr, w * 0.32, h * 0.48, 30, 150, h * 0.95, styleFor("permaisuri"), "happy", lw);
-      drawFigure(cr, w * 0.62, h * 0.58, 24, 120, h * 0.95, styleFor("bayuseta"), "happy", lw);
+      standing(cr, w * 0.32, h * 0.48, 30, h * 0.95, "permaisuri", "happy");
+      standing(cr, w * 0.62, h * 0.58, 24, h * 0.95, "bayuseta", "happy");
       break;
     case 4:
       drawObject(cr, "skunk", w * 0.25, h * 0.82, 150, lw);
@@ -109,9 +171,9 @@ cairo_surface_t* boardPicture(int level) {
       drawObject(cr, "beetle", w * 0.5, h * 0.35, 90, lw);
       break;
     default:
-      drawFigure(cr, w * 0.25, h * 0.45, 30, 150, h * 0.95, styleFor("raja"), "happy", lw);
-      drawFigure(cr, w * 0.5, h * 0.55, 24, 120, h * 0.95, styleFor("bayuseta"), "happy", lw);
-      drawFigure(cr, w * 0.75, h * 0.45, 28, 140, h * 0.95, styleFor("permaisuri"), "happy", lw);
+      standing(cr, w * 0.25, h * 0.45, 30, h * 0.95, "raja", "happy");
+      standing(cr, w * 0.5, h * 0.55, 24, h * 0.95, "bayuseta", "happy");
+      standing(cr, w * 0.75, h * 0.45, 28, h * 0.95, "permaisuri", "happy");
       break;
   }
   cairo_destroy(cr);
@@ -181,6 +243,7 @@ void addGameDrawers(DrawerTable& table) {
   table["spot_picture"] = [](const DrawArgs& a) {
     drawScenery(a.cr, a.text("scene"), a.w, a.h);
     const int pair = static_cast<int>(a.number("pair", 1));
+    spotCast(a.cr, pair, a.w, a.h);
     const bool sideB = a.text("side") == "B";
     const auto position = a.data.at("position");
     // Both pictures share local coordinates: each area lies at the same place in either one.
@@ -198,8 +261,8 @@ void addGameDrawers(DrawerTable& table) {
         cairo_save(a.cr);
         cairo_rectangle(a.cr, x, y, w, h);
         cairo_clip(a.cr);
-        spotThing(a.cr, kind, variant == 1 && sideB, x + w / 2, y + h / 2, std::min(w, h) * 0.95,
-                  2.0);
+        spotThing(a.cr, kind, y + h / 2 < a.h * 0.5, variant == 1 && sideB, x + w / 2, y + h / 2,
+                  std::min(w, h) * 0.95, 2.0);
         cairo_restore(a.cr);
       }
       ++i;
@@ -274,7 +337,7 @@ void addGameDrawers(DrawerTable& table) {
       cairo_translate(a.cr, i * cw, 0);
       const double lift = i == 1 ? a.h * 0.12 : 0;
       blob(a.cr, cw / 2, a.h * 0.85, cw * 0.45, a.h * 0.12, Rgb::hex(0xe8c77a), a.lw);
-      if (i == 1) drawObject(a.cr, "egg", cw / 2, a.h * 0.78, a.h * 0.2, a.lw);
+      if (i == 1) drawObject(a.cr, "egg", cw / 2, a.h * 0.8, a.h * 0.34, a.lw);
       drawRooster(a.cr, cw * 0.08, a.h * 0.1 - lift, cw * 0.84, a.h * 0.78, hen, a.lw, i == 0);
       cairo_restore(a.cr);
     }

@@ -456,7 +456,7 @@ void addInterfaceDrawers(DrawerTable& table) {
     } else if (g == 1) {
       icon(a.cr, "puzzle", cx, cy, s * 0.9, a.lw);
     } else if (g == 2) {
-      drawObject(a.cr, "egg", cx, cy - s * 0.25, s * 0.35, a.lw);
+      drawObject(a.cr, "egg", cx, cy - s * 0.22, s * 0.55, a.lw);
       drawObject(a.cr, "basket", cx, cy + s * 0.2, s * 0.7, a.lw);
     } else {
       for (int i = 0; i < 2; ++i)

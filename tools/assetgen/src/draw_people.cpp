@@ -7,6 +7,17 @@ namespace assetgen {
 
 namespace {
 
+Joins joinsOf(const DrawArgs& a) {
+  Joins joins;
+  if (!a.data.contains("joins")) return joins;
+  for (const auto& j : a.data["joins"]) {
+    double x, y;
+    a.local(j[0].get<double>(), j[1].get<double>(), x, y);
+    joins.emplace_back(x, y);
+  }
+  return joins;
+}
+
 std::string moodOf(const DrawArgs& a) {
   if (a.flag("angry")) return "angry";
   if (a.flag("sad")) return "sad";
@@ -69,11 +80,15 @@ void drawHat(cairo_t* cr, double cx, double cy, double r, const Style& s, double
 }
 
 void drawFace(cairo_t* cr, double cx, double cy, double r, const Style& s, const std::string& mood,
-              double lw) {
+              double lw, const std::string& face) {
   const double eye = std::max(1.2, r * 0.11);
   const double ex = r * 0.36, ey = cy - r * 0.05;
   setColour(cr, kInk);
-  if (mood == "happy") {
+  if (face == "white_eyes") {
+    for (int side : {-1, 1})
+      blob(cr, cx + side * ex, ey, eye * 1.9, eye * 1.5, Rgb::hex(0xffffff), lw * 0.5);
+  } else if (face == "no_eyes") {
+  } else if (mood == "happy") {
     cairo_set_line_width(cr, std::max(1.0, lw * 0.8));
     for (int side : {-1, 1}) {
       cairo_arc(cr, cx + side * ex, ey + eye * 0.5, eye * 1.3, M_PI * 1.1, M_PI * 1.9);
@@ -102,14 +117,15 @@ void drawFace(cairo_t* cr, double cx, double cy, double r, const Style& s, const
   }
   setColour(cr, kInk);
   const double my = cy + r * 0.38;
-  if (mood == "angry" || mood == "sad") {
-    cairo_arc(cr, cx, my + r * 0.25, r * 0.25, M_PI * 1.2, M_PI * 1.8);
-  } else {
-    cairo_arc(cr, cx, my - r * 0.12, r * 0.26, M_PI * 0.2, M_PI * 0.8);
+  if (face != "no_mouth") {
+    if (mood == "angry" || mood == "sad")
+      cairo_arc(cr, cx, my + r * 0.25, r * 0.25, M_PI * 1.2, M_PI * 1.8);
+    else
+      cairo_arc(cr, cx, my - r * 0.12, r * 0.26, M_PI * 0.2, M_PI * 0.8);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  if (s.beard) {
+  if (s.beard && face != "no_beard") {
     cairo_move_to(cr, cx - r * 0.45, cy + r * 0.45);
     cairo_curve_to(cr, cx - r * 0.3, cy + r * 1.2, cx + r * 0.3, cy + r * 1.2, cx + r * 0.45,
                    cy + r * 0.45);
@@ -189,6 +205,15 @@ void drawTorso(cairo_t* cr, double nx, double ny, double w, double h, const Styl
   box(cr, beltX - beltHalf, waistY, beltHalf * 2, std::max(3.0, h * 0.045), 2, s.trim, lw * 0.7);
   box(cr, hemX - hemHalf, bottom - std::max(3.0, h * 0.05), hemHalf * 2, std::max(3.0, h * 0.05), 1,
       s.trim, lw * 0.7);
+  if (pose == "sit") {
+    const int side = nx < w / 2 ? 1 : -1;
+    const double lapY = top + (bottom - top) * 0.55, lapH = (bottom - top) * 0.2;
+    const double far = side > 0 ? w - lw : lw;
+    box(cr, std::min(nx, far), lapY, std::abs(far - nx), lapH, lapH * 0.4, s.cloth.darker(0.12),
+        lw);
+    box(cr, far - side * lapH * 0.9 - lapH * 0.45, lapY, lapH * 0.9, bottom - lapY, lapH * 0.3,
+        s.cloth.darker(0.12), lw);
+  }
   if (pose == "crouch") {
     blob(cr, hemX - hemHalf * 0.5, bottom - h * 0.08, hemHalf * 0.45, h * 0.07, s.cloth.darker(0.2),
          lw);
@@ -207,12 +232,13 @@ void drawTorso(cairo_t* cr, double nx, double ny, double w, double h, const Styl
 }  // namespace
 
 void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& s, const std::string& mood,
-              double lw, bool withHat) {
-  // Hair behind the face.
-  if (s.hat == "flower" || s.hat == "bun") {
-    ellipse(cr, cx, cy + (s.hat == "flower" ? r * 0.35 : 0), r * 1.1,
-            r * (s.hat == "flower" ? 1.35 : 1.05));
-    fillInk(cr, s.hair, lw);
+              double lw, const std::string& face) {
+  // Hair behind the face: a bun sits on top; long hair falls in two locks beside the face.
+  if (s.hat == "bun") blob(cr, cx, cy - r * 0.1, r * 1.08, r * 0.98, s.hair, lw);
+  if (s.hat == "flower") {
+    for (int side : {-1, 1})
+      blob(cr, cx + side * r * 0.92, cy + r * 0.55, r * 0.34, r * 0.8, s.hair, lw);
+    blob(cr, cx, cy - r * 0.15, r * 1.12, r * 0.95, s.hair, lw);
   }
   blob(cr, cx - r * 0.98, cy + r * 0.05, r * 0.18, r * 0.24, s.skin, lw);
   blob(cr, cx + r * 0.98, cy + r * 0.05, r * 0.18, r * 0.24, s.skin, lw);
@@ -223,15 +249,23 @@ void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& s, const
                    cy - r * 0.2);
     fillInk(cr, s.hair, lw);
   }
-  drawFace(cr, cx, cy, r, s, mood, lw);
-  if (withHat) drawHat(cr, cx, cy, r, s, lw);
+  drawFace(cr, cx, cy, r, s, mood, lw, face);
+  drawHat(cr, cx, cy, r, s, lw);
 }
 
 void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& s,
-                const std::string& mood, double lw) {
-  // Sleeves first, so that the robe covers their tops.
+                const std::string& mood, double lw, const Joins& joins, const std::string& face) {
+  // Sleeves first, so that the robe covers their tops. A side with a separate arm gets an upper
+  // arm that reaches it instead of a hanging sleeve.
   const double shoulder = std::min(w * 0.36, r * 1.35);
+  bool joined[2] = {false, false};
+  for (const auto& [jx, jy] : joins) {
+    const int side = jx < hx ? -1 : 1;
+    joined[side > 0] = true;
+    band(cr, hx + side * shoulder * 0.8, hy + r * 1.35, jx, jy, r * 0.5, s.cloth.darker(0.1), lw);
+  }
   for (int side : {-1, 1}) {
+    if (joined[side > 0]) continue;
     const double sx = hx + side * shoulder * 0.85;
     const double sy = hy + r * 1.3;
     const double ex = std::clamp(sx + side * r * 0.25, r * 0.4, w - r * 0.4);
@@ -240,7 +274,7 @@ void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h,
     blob(cr, ex, ey + r * 0.15, r * 0.26, r * 0.26, s.skin, lw);
   }
   drawTorso(cr, hx, hy + r * 0.9, w, h, s, "", false, lw);
-  drawHead(cr, hx, hy, r, s, mood, lw);
+  drawHead(cr, hx, hy, r, s, mood, lw, face);
 }
 
 void addPeopleDrawers(DrawerTable& table) {
@@ -248,7 +282,8 @@ void addPeopleDrawers(DrawerTable& table) {
     const auto head = a.data.at("head");
     double hx, hy;
     a.local(head[0].get<double>(), head[1].get<double>(), hx, hy);
-    drawFigure(a.cr, hx, hy, head[2].get<double>(), a.w, a.h, a.style, moodOf(a), a.lw);
+    drawFigure(a.cr, hx, hy, head[2].get<double>(), a.w, a.h, a.style, moodOf(a), a.lw, joinsOf(a),
+               a.text("face"));
     if (a.flag("spear"))
       band(a.cr, a.w * 0.85, a.h * 0.05, a.w * 0.85, a.h * 0.97, a.w * 0.05, Rgb::hex(0x8a5a2b),
            a.lw);
@@ -257,6 +292,12 @@ void addPeopleDrawers(DrawerTable& table) {
     const auto neck = a.data.at("neck");
     double nx, ny;
     a.local(neck[0].get<double>(), neck[1].get<double>(), nx, ny);
+    const double shoulder = std::min(a.w * 0.36, a.h * 0.4);
+    for (const auto& [jx, jy] : joinsOf(a)) {
+      const int side = jx < nx ? -1 : 1;
+      band(a.cr, nx + side * shoulder * 0.85, ny + shoulder * 0.35, jx, jy, shoulder * 0.42,
+           a.style.cloth.darker(0.1), a.lw);
+    }
     drawTorso(a.cr, nx, ny, a.w, a.h, a.style, a.text("pose"), a.flag("fat"), a.lw);
     if (a.text("holds") == "rooster")
       drawRooster(a.cr, a.w * 0.05, a.h * 0.25, a.w * 0.6, a.h * 0.45, styleFor("jago"), a.lw,
@@ -351,11 +392,12 @@ void addPeopleDrawers(DrawerTable& table) {
     drawHead(a.cr, hx, hy, r, a.style, "happy", a.lw);
   };
   table["legs_seated"] = [](const DrawArgs& a) {
-    box(a.cr, a.w * 0.1, a.h * 0.15, a.w * 0.85, a.h * 0.35, a.h * 0.15, a.style.cloth.darker(0.15),
-        a.lw);
-    box(a.cr, a.w * 0.1, a.h * 0.15, a.h * 0.35, a.h * 0.8, a.h * 0.15, a.style.cloth.darker(0.15),
-        a.lw);
-    blob(a.cr, a.w * 0.1 + a.h * 0.2, a.h * 0.92, a.h * 0.25, a.h * 0.07, Rgb::hex(0x4a3326), a.lw);
+    // Thighs from the seat at the right, knees to the left, shins down to the feet.
+    const double t = a.h * 0.26;
+    const Rgb trousers = a.style.cloth.darker(0.15);
+    band(a.cr, a.w - t * 0.6 - a.lw, a.h * 0.25, a.w * 0.22, a.h * 0.28, t, trousers, a.lw);
+    band(a.cr, a.w * 0.22, a.h * 0.28, a.w * 0.2, a.h * 0.8, t * 0.85, trousers, a.lw);
+    box(a.cr, a.w * 0.04, a.h * 0.8, a.w * 0.28, a.h * 0.14, a.h * 0.07, Rgb::hex(0x4a3326), a.lw);
   };
   table["throne_hand"] = [](const DrawArgs& a) {
     box(a.cr, a.lw, a.h * 0.45, a.w - 2 * a.lw, a.h * 0.5, a.h * 0.2, Rgb::hex(0xd4a13a), a.lw);

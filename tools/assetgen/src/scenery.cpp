@@ -1,5 +1,6 @@
 #include "scenery.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -283,6 +284,18 @@ void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
     tree(cr, w * 0.26, h * 0.62, 110 * s, Rgb::hex(0x5daa3c), lw);
     tree(cr, w * 0.92, h * 0.6, 80 * s, Rgb::hex(0x4f9d57), lw);
     if (scene == "courtyard") {
+      // The people's stand at the upper left, three rows of planks under a roof.
+      cairo_move_to(cr, -lw, h * 0.1);
+      cairo_line_to(cr, w * 0.48, h * 0.1);
+      cairo_line_to(cr, w * 0.44, h * 0.03);
+      cairo_line_to(cr, -lw, h * 0.03);
+      cairo_close_path(cr);
+      fillInk(cr, Rgb::hex(0xc0533a), lw);
+      for (double x : {0.02, 0.24, 0.46})
+        box(cr, w * x, h * 0.1, 10 * s, h * 0.5, 3, Rgb::hex(0x8a5a2b), lw);
+      for (int row = 0; row < 3; ++row)
+        box(cr, -lw, h * (0.24 + row * 0.11), w * (0.3 + row * 0.09), h * 0.03, 4,
+            Rgb::hex(0xa8703a), lw);
       for (double x : {0.12, 0.35, 0.75})
         for (int k = 0; k < 1; ++k) {
           box(cr, w * x, h * 0.15, 5 * s, h * 0.4, 2, Rgb::hex(0x8a5a2b), lw);
@@ -294,6 +307,19 @@ void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
     }
   } else if (scene == "village" || scene == "yard") {
     house(cr, w * 0.56, h * 0.62, 150 * s, lw);
+    if (scene == "village") {
+      // A tall cassava stalk beside the path, the one the boy cuts.
+      band(cr, w * 0.282, h * 0.72, w * 0.28, h * 0.36, 10 * s, Rgb::hex(0x6b8e3a), lw);
+      for (int i = 0; i < 4; ++i) {
+        const double y = h * (0.42 + i * 0.07), dir = i % 2 ? 1 : -1;
+        cairo_move_to(cr, w * 0.28, y);
+        cairo_curve_to(cr, w * 0.28 + dir * 30 * s, y - 30 * s, w * 0.28 + dir * 60 * s, y - 10 * s,
+                       w * 0.28 + dir * 70 * s, y + 5 * s);
+        cairo_curve_to(cr, w * 0.28 + dir * 40 * s, y + 5 * s, w * 0.28 + dir * 20 * s, y + 5 * s,
+                       w * 0.28, y);
+        fillInk(cr, Rgb::hex(0x7cc242), lw);
+      }
+    }
     tree(cr, w * 0.14, h * 0.6, 90 * s, Rgb::hex(0x5daa3c), lw);
     tree(cr, w * 0.88, h * 0.58, 100 * s, Rgb::hex(0x4f9d57), lw);
     if (scene == "yard") {
@@ -304,9 +330,19 @@ void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
       cairo_stroke(cr);
     }
   } else if (scene == "fruit_garden") {
-    for (double x : {0.17, 0.52})
-      tree(cr, w * x, h * 0.78, 210 * s, Rgb::hex(x < 0.3 ? 0x4f9d57 : 0x5daa3c), lw);
-    palace(cr, w * 0.84, h * 0.56, 90 * s, lw);
+    // Two tall fruit trees whose crowns fill the top of the picture, and the king's throne.
+    palace(cr, w * 0.9, h * 0.5, 70 * s, lw);
+    for (double x : {0.2, 0.52}) {
+      box(cr, w * x - 22 * s, h * 0.2, 44 * s, h * 0.58, 10 * s, Rgb::hex(0x8a5a2b), lw);
+      blob(cr, w * x, h * 0.16, w * 0.2, h * 0.16, Rgb::hex(x < 0.3 ? 0x4f9d57 : 0x5daa3c), lw);
+      blob(cr, w * x - w * 0.12, h * 0.24, w * 0.1, h * 0.08,
+           Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035), lw);
+      blob(cr, w * x + w * 0.12, h * 0.25, w * 0.1, h * 0.08,
+           Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035), lw);
+    }
+    box(cr, w * 0.74, h * 0.22, w * 0.16, h * 0.5, 24 * s, Rgb::hex(0xd4a13a), lw);
+    box(cr, w * 0.76, h * 0.27, w * 0.12, h * 0.3, 16 * s, Rgb::hex(0xc8323c), lw);
+    box(cr, w * 0.72, h * 0.6, w * 0.2, h * 0.06, 8 * s, Rgb::hex(0xd4a13a), lw);
   }
   flowers(cr, w, h * 0.72, h * 0.98, 40, static_cast<unsigned>(scene.size()) * 31u, lw);
 }
@@ -324,30 +360,31 @@ void drawForeground(cairo_t* cr, const std::string& scene, double w, double h) {
            lw);
     return;
   }
+  // A low band of grass, so that what stands behind it keeps its feet in view.
   const Rgb grass = scene == "waterfall" ? Rgb::hex(0x5daa3c) : Rgb::hex(0x6fba4a);
-  cairo_move_to(cr, 0, h * 0.45);
+  const double band = std::min(h * 0.55, 56.0), top = h - band;
+  cairo_move_to(cr, -lw, top + band * 0.3);
   for (int i = 0; i < 16; ++i)
-    cairo_curve_to(cr, w * (i + 0.3) / 16, h * (i % 2 ? 0.2 : 0.35), w * (i + 0.7) / 16,
-                   h * (i % 2 ? 0.2 : 0.35), w * (i + 1) / 16, h * 0.45);
-  cairo_line_to(cr, w, h + lw);
-  cairo_line_to(cr, 0, h + lw);
+    cairo_curve_to(cr, w * (i + 0.3) / 16, top + (i % 2 ? 0 : band * 0.15), w * (i + 0.7) / 16,
+                   top + (i % 2 ? 0 : band * 0.15), w * (i + 1) / 16, top + band * 0.3);
+  cairo_line_to(cr, w + lw, h + lw);
+  cairo_line_to(cr, -lw, h + lw);
   cairo_close_path(cr);
   fillInk(cr, grass, lw);
   if (scene == "waterfall") {
-    gradient(cr, w * 0.3, h * 0.72, w * 0.5, h * 0.28, Rgb::hex(0x8fd0f2), Rgb::hex(0x6fa8dc));
-    for (double x : {0.1, 0.85}) blob(cr, w * x, h * 0.7, 90, 50, Rgb::hex(0x8e8e96), lw);
-  } else if (scene == "yard" || scene == "village") {
-    for (double x = 30; x < w; x += 160) blob(cr, x, h * 0.55, 45, 26, Rgb::hex(0x4f9d57), lw);
-  } else if (scene == "garden") {
-    for (double x = 40; x < w; x += 140) blob(cr, x, h * 0.6, 55, 30, Rgb::hex(0x4f9d57), lw);
+    gradient(cr, w * 0.3, h - band * 0.45, w * 0.45, band * 0.45, Rgb::hex(0x8fd0f2),
+             Rgb::hex(0x6fa8dc));
+    for (double x : {0.08, 0.9}) blob(cr, w * x, h - band * 0.6, 80, 34, Rgb::hex(0x8e8e96), lw);
+  } else {
+    for (double x = 30; x < w; x += 160)
+      blob(cr, x, top + band * 0.35, 40, band * 0.3, Rgb::hex(0x4f9d57), lw);
   }
-  unsigned state = static_cast<unsigned>(scene.size());
+  unsigned seed = static_cast<unsigned>(scene.size());
   for (int i = 0; i < 24; ++i) {
-    state = state * 1103515245u + 12345u;
-    const double x = (state >> 8) % 1024 / 1024.0 * w;
-    const double y = h * (0.55 + ((state >> 4) % 40) / 100.0);
-    blob(cr, x, y, 6, 6, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xffffff), 1);
+    seed = seed * 1103515245u + 12345u;
+    const double x = (seed >> 8) % 1024 / 1024.0 * w;
+    const double y = top + band * (0.45 + ((seed >> 4) % 40) / 100.0);
+    blob(cr, x, y, 5, 5, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xffffff), 1);
   }
 }
-
 }  // namespace assetgen
