@@ -92,7 +92,13 @@ void setSearchPaths(std::vector<std::string> dirs) {
   for (auto& d : dirs) addSearchPath(d);
 }
 
-void addSearchPath(const std::string& dir) { state().searchPaths.push_back(withSlash(dir)); }
+// Kept absolute: a full path found through a search path must name the same file when it is
+// looked up again (a relative folder would be prefixed a second time).
+void addSearchPath(const std::string& dir) {
+  std::error_code ec;
+  fs::path absolute = fs::absolute(dir, ec);
+  state().searchPaths.push_back(withSlash(ec ? dir : absolute.lexically_normal().string()));
+}
 
 const std::vector<std::string>& searchPaths() { return state().searchPaths; }
 

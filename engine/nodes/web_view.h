@@ -52,6 +52,8 @@ class WebView : public Node {
 
   // The newest web view that is part of the running scene, or null.
   static WebView* current();
+  // The backend's side of this view (null without one), for the backend that draws it.
+  WebViewImpl* impl() const { return impl_.get(); }
 
  private:
   std::unique_ptr<WebViewImpl> impl_;

@@ -18,11 +18,13 @@
 //   [x] input: mouse as the one touch, back / menu / other keys, background and foreground
 //       from focus and minimising (once each), closing the window ends the application
 //   [x] platform services: SDL_OpenURL, SDL_ShowSimpleMessageBox, text measured with SDL2_ttf
+//   [x] web views (engine/sdl/web): the page fetched off the main thread, shown as its title and
+//       a list of its links in the node's frame
 //   [x] frame loop paced to the frame interval with SDL_Delay; one fixed-interval tick a frame
 //   [x] offscreen screenshots with the software renderer (engine/sdl/screenshot.h)
 // Does not implement:
 //   [ ] the depth-test switch (the page curl sorts its triangles instead)
-//   [ ] web views (the core's default, which shows nothing)
+//   [ ] web pages as a browser shows them (layout, pictures, scripts)
 //   [ ] multi-touch, gestures, game controllers
 //   [ ] frame statistics on screen
 #pragma once

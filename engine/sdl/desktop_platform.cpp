@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/sdl/render/font_cache.h"
+#include "engine/sdl/web/sdl_web_view.h"
 
 namespace engine::sdl {
 
@@ -30,6 +31,10 @@ void DesktopPlatform::showMessageBox(const std::string& message, const std::stri
                                window_ ? window_->handle() : nullptr) != 0) {
     log("platform: message box not shown (%s): %s", SDL_GetError(), message.c_str());
   }
+}
+
+std::unique_ptr<WebViewImpl> DesktopPlatform::createWebView() {
+  return std::make_unique<web::SdlWebView>();
 }
 
 Size DesktopPlatform::measureText(const std::string& text, const std::string& fontFile,

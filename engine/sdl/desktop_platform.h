@@ -1,6 +1,6 @@
 // The platform services on the desktop: the window as the drawing view, the browser for
-// addresses, SDL's message box, and text measured with the real fonts. Web views keep the
-// core's default (nothing drawn) until the desktop has its own.
+// addresses, SDL's message box, web views that list a page's links, and text measured with the
+// real fonts.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class DesktopPlatform : public Platform {
   std::shared_ptr<View> createView(const std::string& title) override;
   void openURL(const std::string& url) override;
   void showMessageBox(const std::string& message, const std::string& title) override;
+  std::unique_ptr<WebViewImpl> createWebView() override;
   Size measureText(const std::string& text, const std::string& fontFile, float size) override;
   // Null until the application has asked for its view.
   Window* window() const { return window_.get(); }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/frame_pacer.h"
@@ -48,6 +49,8 @@ void runFrameLoop(Window& window) {
     if (director.hasEnded() || !director.isAnimating()) continue;
     if (const Size px = window.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
     const double interval = director.animationInterval();
+    // The engine's clock counts the time of the frames run, as the headless one does.
+    clock::setNow(clock::now() + interval);
     director.tick(static_cast<float>(interval));
     window.present(*view);
     const double wait = pacer.waitAfterFrame(seconds(), interval);

@@ -28,6 +28,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
     SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  int pw = 0, ph = 0;
+  SDL_GetRendererOutputSize(renderer, &pw, &ph);
+  log("window: %dx%d pixels, drawn with SDL's %s renderer", pw, ph, info.name ? info.name : "?");
   return std::unique_ptr<Window>(new Window(window, renderer));
 }
 

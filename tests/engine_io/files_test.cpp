@@ -56,6 +56,16 @@ TEST_F(FilesTest, RelativeToTheWorkingFolderOnlyWithoutSearchPaths) {
   fs::current_path(cwd);
 }
 
+TEST_F(FilesTest, ARelativeSearchPathGivesFullPathsThatFindTheFileAgain) {
+  fs::path cwd = fs::current_path();
+  fs::current_path(dir.path());
+  files::setSearchPaths({"second"});
+  std::string full = files::fullPathFor("sfx/only.ogg");
+  EXPECT_EQ(full, dir.file("second/sfx/only.ogg"));
+  EXPECT_EQ(files::readAll(full), "only");
+  fs::current_path(cwd);
+}
+
 TEST_F(FilesTest, ReadAllFindsTheFileThroughTheSearchPaths) {
   EXPECT_EQ(files::readAll("sfx/both.ogg"), "first");
   EXPECT_EQ(files::readAll("sfx/none.ogg"), std::nullopt);

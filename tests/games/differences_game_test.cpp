@@ -149,6 +149,18 @@ TEST_F(DifferencesGame, HomeButtonLeavesForTheMenuWithoutAResult) {
   EXPECT_EQ(GlobalVar::resultsGame, 9);
 }
 
+TEST_F(DifferencesGame, HomeButtonThatEndsAsTheClockRunsOutStillLeavesOnce) {
+  GlobalVar::resultsGame = 9;
+  app.at(89.5);
+  app.tap({50, 718});
+  app.at(91);
+  auto replaces = app.replaces();
+  ASSERT_EQ(replaces.size(), 1u);
+  EXPECT_EQ(replaces[0]["to"], "SceneMenu");
+  EXPECT_NEAR(replaces[0]["t"].get<double>(), 90, kFrame);
+  EXPECT_EQ(GlobalVar::resultsGame, 9);
+}
+
 TEST(DifferencesOrder, ChangesWithTheClock) {
   std::set<int> firstPairs;
   for (int64_t epoch = 1700000000; epoch < 1700000010; ++epoch) {

@@ -121,7 +121,10 @@ TEST_P(EggBasketEdge, HeldButtonStopsTheBasketAtTheEdge) {
 
 INSTANTIATE_TEST_SUITE_P(BothSides, EggBasketEdge,
                          ::testing::Values(Edge{kLeftButton, kBasketSize.width / 2},
-                                           Edge{kRightButton, 1024 - kBasketSize.width / 2}));
+                                           Edge{kRightButton, 1024 - kBasketSize.width / 2}),
+                         [](const auto& info) {
+                           return std::string(info.param.button.x < 512 ? "Left" : "Right");
+                         });
 
 TEST_F(EggGame, TheBasketStopsWhenTheFingerSlidesOffTheButton) {
   open(1);

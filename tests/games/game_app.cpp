@@ -1,39 +1,16 @@
 #include "game_app.h"
 
-#include "engine/nodes/layer.h"
 #include "game_assets.h"
-#include "scenes/common/scene_registry.h"
 
 namespace games_test {
 
 namespace {
 
-test_support::AppOptions optionsFor(int64_t epoch) {
+test_support::AppOptions optionsFor(int64_t epoch, const std::string& assetsDir) {
   test_support::AppOptions options;
-  options.assetsDir = gameAssetsDir();
+  options.assetsDir = assetsDir.empty() ? gameAssetsDir() : assetsDir;
   options.epoch = epoch;
   return options;
-}
-
-constexpr const char* kLinkedScenes[] = {"SceneMenu",   "SceneResult", "SceneGame01",
-                                         "SceneGame02", "SceneGame03", "SceneGame04"};
-
-template <int Index>
-engine::ScenePtr standIn() {
-  auto scene = engine::Scene::create();
-  auto layer = engine::Layer::create();
-  layer->setName(kLinkedScenes[Index]);
-  scene->addChild(layer);
-  return scene;
-}
-
-void registerStandIns() {
-  constexpr scenes::SceneFactory factories[] = {standIn<0>, standIn<1>, standIn<2>,
-                                                standIn<3>, standIn<4>, standIn<5>};
-  for (int i = 0; i < 6; ++i) {
-    if (!scenes::isRegistered(kLinkedScenes[i]))
-      scenes::registerScene(kLinkedScenes[i], factories[i]);
-  }
 }
 
 void flatten(const nlohmann::json& node, const std::string& file, nlohmann::json& found) {
@@ -49,10 +26,10 @@ void flatten(const nlohmann::json& node, const std::string& file, nlohmann::json
 
 }  // namespace
 
-GameApp::GameApp(int64_t epoch) : harness_(optionsFor(epoch)), host_(&harness_.host()) {}
+GameApp::GameApp(int64_t epoch, const std::string& assetsDir)
+    : harness_(optionsFor(epoch, assetsDir)), host_(&harness_.host()) {}
 
 void GameApp::open(const std::string& className) {
-  registerStandIns();
   harness_.launchInto(className);
   auto replaced = harness_.replaces();
   opened_ = replaced.empty() ? host().now() : replaced.front().value("t", 0.0);

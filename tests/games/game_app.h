@@ -15,10 +15,10 @@ inline constexpr double kFrame = 1.0 / 60;
 
 class GameApp {
  public:
-  explicit GameApp(int64_t epoch = 0);
+  // assetsDir: the test asset folder when empty.
+  explicit GameApp(int64_t epoch = 0, const std::string& assetsDir = "");
 
-  // Runs a new scene of the class at once. The scenes a game leads to are stood in for by empty
-  // scenes of the same name when they are not built in this tree.
+  // Runs a new scene of the class at once.
   void open(const std::string& className);
 
   test_support::AppHarness& harness() { return harness_; }

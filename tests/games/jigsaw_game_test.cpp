@@ -187,7 +187,11 @@ TEST_P(JigsawAccuracy, StarsAreRightDropsOverPickUps) {
 // 2 pieces in 2, 3 and 4 pick-ups; 16 pieces in 17.
 INSTANTIATE_TEST_SUITE_P(PickUps, JigsawAccuracy,
                          ::testing::Values(Accuracy{1, 0, 5}, Accuracy{1, 1, 3}, Accuracy{1, 2, 2},
-                                           Accuracy{5, 1, 4}));
+                                           Accuracy{5, 1, 4}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) + "With" +
+                                  std::to_string(info.param.wrongDrops) + "Misses";
+                         });
 
 TEST(JigsawExit, HomeButtonAndBackKeyLeaveForTheMenu) {
   for (bool byKey : {true, false}) {

@@ -252,6 +252,21 @@ TEST_F(MemoryGame, ASlowRunEarnsFewerStars) {
   EXPECT_EQ(GlobalVar::resultsStar, 4);
 }
 
+TEST_F(MemoryGame, HomeButtonEndingWithTheLastPairLeavesOnlyOnce) {
+  double boardStart = kLayout;
+  for (int stage = 0; stage < 4; ++stage) boardStart = clearBoard(app, boardStart);
+  auto pairs = pairsOnBoard(app, boardStart);
+  app.at(boardStart + 3.8);
+  for (size_t p = 0; p + 1 < pairs.size(); ++p) turnPair(app, pairs[p].first, pairs[p].second);
+  app.tap(cardAt(app, pairs.back().first));
+  app.wait(0.7);
+  app.tap(cardAt(app, pairs.back().second));
+  app.wait(0.2);
+  app.tap({50, 718});
+  app.wait(1);
+  EXPECT_EQ(app.replaces().size(), 1u) << "the home button and the end of the run both left";
+}
+
 TEST(MemoryStars, FollowTheElapsedSeconds) {
   const std::pair<int, int> table[] = {{0, 5},   {99, 5},  {100, 4}, {149, 4}, {150, 3}, {199, 3},
                                        {200, 2}, {249, 2}, {250, 1}, {299, 1}, {300, 0}, {5000, 0}};

@@ -82,7 +82,10 @@ TEST_P(ResultTimetable, StarsVerdictAndButtonsFollowTheStarCount) {
 INSTANTIATE_TEST_SUITE_P(StarCounts, ResultTimetable,
                          ::testing::Values(Timetable{0, false, {}, {}, 0},
                                            Timetable{3, true, starSchedule(3), {}, 2.5},
-                                           Timetable{5, true, starSchedule(5), {3.0}, 3.5}));
+                                           Timetable{5, true, starSchedule(5), {3.0}, 3.5}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.stars) + "Stars";
+                         });
 
 TEST(ResultScene, ScoreIsShownUnpaddedOnlyForScoreResults) {
   for (int type : {0, 1}) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -134,6 +135,18 @@ TEST_F(MixerAudioTest, DroppingAPlayingSoundFromTheCacheLetsItFinish) {
   // Dropped and loaded again on the next play.
   const int again = AudioPlayer::play("short.wav");
   EXPECT_GT(again, 0);
+}
+
+TEST_F(MixerAudioTest, OggVorbisSoundsPlayAndEnd) {
+  // The packaged sounds are Ogg Vorbis; sox (a dependency of the asset pack) makes one.
+  const auto ogg = dir_ / "tone.ogg";
+  const std::string make = "sox -q -n -r 22050 -c 1 '" + ogg.string() + "' synth 0.05 sine 440";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "sox cannot write Ogg Vorbis here";
+  const int id = AudioPlayer::play("tone.ogg");
+  ASSERT_GT(id, 0);
+  bool ended = false;
+  AudioPlayer::setEndHandler(id, [&](int, const std::string&) { ended = true; });
+  EXPECT_TRUE(waitOnMainThread([&] { return ended; }));
 }
 
 TEST_F(MixerAudioTest, MissingOrBrokenFilesDoNotPlay) {

@@ -8,6 +8,10 @@ close_window=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# In a sanitizer build, leaks are not looked for here: the GL driver that SDL loads and unloads
+# leaves allocations that LeakSanitizer can no longer name, so it cannot tell them from ours.
+# Memory errors are still caught; our own code's leaks are checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Its own session, so that anything it started can be found afterwards.
 setsid "$nolu" --data "$work/data" --window 640x480 >"$work/log" 2>&1 &
 pid=$!

@@ -1,6 +1,7 @@
 #include "engine/sdl/render/node_drawer.h"
 
 #include "engine/sdl/render/node_kinds.h"
+#include "engine/sdl/web/draw_web_view.h"
 
 namespace engine::sdl {
 
@@ -25,6 +26,8 @@ void NodeDrawer::drawSelf(const Node& node, const Affine& toPixels, const Affine
     drawProgressBar(res_, *bar, toPixels);
   } else if (auto* particles = dynamic_cast<const Particles*>(&node)) {
     drawParticles(res_, *particles, parentToPixels);
+  } else if (auto* web = dynamic_cast<const WebView*>(&node)) {
+    drawWebView(res_, *web, toPixels, pixelsPerPoint_);
   }
 }
 

@@ -41,7 +41,12 @@ SDL_Texture* TextureStore::load(Texture& texture) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+  // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? nullptr
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
+  SDL_FreeSurface(argb);
   if (!sdl) log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
   // Once uploaded the decoded pixels are only a second copy; another renderer reloads the file.
   if (own) {

@@ -1,0 +1,18 @@
+// Web addresses as the desktop web view needs them: which ones it may fetch, and links written in
+// a page made absolute.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::sdl::web {
+
+// True for http and https addresses (in any letter case): the only ones ever fetched.
+bool isFetchable(std::string_view url);
+
+// The link `href` as written in the page at `pageUrl`, made absolute. An address of another
+// scheme (mailto:, the app's own schemes) stands as written. Nullopt when no address results.
+std::optional<std::string> resolveLink(const std::string& pageUrl, std::string_view href);
+
+}  // namespace engine::sdl::web

@@ -1,0 +1,14 @@
+// The story's words, read from the asset pack: the four narration lines of each page and the
+// moral of the end scene. A missing file or line gives empty text and one log line.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace story {
+
+std::array<std::string, 4> narrationLines(int page);
+// Two lines with a line break between them.
+std::string moral();
+
+}  // namespace story

@@ -1,0 +1,99 @@
+// The check tool against a small pack with known faults.
+#include "check.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "image_io.h"
+#include "manifest.h"
+#include "ogg_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CheckTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("nolu-check-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "gfx");
+    fs::create_directories(dir_ / "sfx");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void picture(const std::string& file, int w, int h, bool jpeg = false) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (jpeg)
+      assetgen::writeJpeg(s, dir_ / file, 80);
+    else
+      assetgen::writePng(s, dir_ / file);
+    cairo_surface_destroy(s);
+  }
+  void bytes(const std::string& file, const std::string& content) {
+    std::ofstream(dir_ / file, std::ios::binary) << content;
+  }
+  fs::path dir_;
+};
+
+const char* kManifest = R"({"files": [
+  {"file": "gfx/Good.png", "size": [20, 10], "make": "panel"},
+  {"file": "gfx/Photo.jpg", "size": [16, 16], "make": "backdrop"},
+  {"file": "gfx/Small.png", "size": [20, 10], "make": "panel"},
+  {"file": "gfx/Gone.png", "size": [5, 5], "make": "panel"},
+  {"file": "gfx/Fake.jpg", "size": [8, 8], "make": "backdrop"},
+  {"file": "gfx/Broken.png", "size": [8, 8], "make": "panel"},
+  {"file": "sfx/beep.ogg", "make": "effect"},
+  {"file": "sfx/noise.ogg", "make": "effect"},
+  {"file": "sfx/long.ogg", "make": "narration", "max_seconds": 0.5}
+]})";
+
+TEST_F(CheckTool, ListsMissingMisSizedAndUndecodableFiles) {
+  picture("gfx/Good.png", 20, 10);
+  picture("gfx/Photo.jpg", 16, 16, true);
+  picture("gfx/Small.png", 19, 10);
+  picture("gfx/Fake.jpg", 8, 8);  // a PNG under a JPEG name
+  bytes("gfx/Broken.png", "\x89PNG\r\n\x1a\n but nothing after");
+  assetgen::writeOgg(std::vector<float>(2205, 0.1f), dir_ / "sfx/beep.ogg", "beep");
+  bytes("sfx/noise.ogg", "OggS not really");
+  assetgen::writeOgg(std::vector<float>(22050, 0.1f), dir_ / "sfx/long.ogg", "long");
+
+  const auto report = assetgen::checkPack(assetgen::Manifest::parse(kManifest), dir_);
+  EXPECT_FALSE(report.ok());
+  EXPECT_EQ(report.missing, std::vector<std::string>{"gfx/Gone.png"});
+  ASSERT_EQ(report.wrongSize.size(), 1u);
+  EXPECT_EQ(report.wrongSize[0], "gfx/Small.png: 19 x 10, expected 20 x 10");
+  ASSERT_EQ(report.undecodable.size(), 3u);
+  EXPECT_EQ(report.undecodable[0].rfind("gfx/Fake.jpg", 0), 0u);
+  EXPECT_EQ(report.undecodable[1].rfind("gfx/Broken.png", 0), 0u);
+  EXPECT_EQ(report.undecodable[2].rfind("sfx/noise.ogg", 0), 0u);
+  ASSERT_EQ(report.tooLong.size(), 1u);
+  EXPECT_EQ(report.tooLong[0].rfind("sfx/long.ogg", 0), 0u);
+}
+
+TEST_F(CheckTool, AcceptsACompletePack) {
+  const char* manifest = R"({"files": [{"file": "gfx/Good.png", "size": [20, 10], "make": "panel"},
+                                       {"file": "sfx/beep.ogg", "make": "effect"}]})";
+  picture("gfx/Good.png", 20, 10);
+  assetgen::writeOgg(std::vector<float>(2205, 0.1f), dir_ / "sfx/beep.ogg", "beep");
+  EXPECT_TRUE(assetgen::checkPack(assetgen::Manifest::parse(manifest), dir_).ok());
+}
+
+TEST(Manifest, RejectsEntriesItCannotUse) {
+  const char* cases[] = {
+      "not json",
+      R"({"pictures": []})",
+      R"({"files": [{"file": "gfx/A.png", "make": "panel"}]})",
+      R"({"files": [{"file": "gfx/A.png", "size": [0, 4], "make": "panel"}]})",
+      R"({"files": [{"size": [4, 4], "make": "panel"}]})",
+  };
+  for (const char* text : cases)
+    EXPECT_THROW(assetgen::Manifest::parse(text), std::exception) << text;
+}
+
+}  // namespace

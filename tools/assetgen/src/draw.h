@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "canvas.h"
+#include "style.h"
+
+namespace assetgen {
+
+// What a drawing function gets: a cleared surface of the picture's size (cairo's y grows down)
+// and the manifest entry that describes the picture.
+struct DrawArgs {
+  cairo_t* cr;
+  double w;
+  double h;
+  const nlohmann::json& data;
+  const Style& style;
+  double lw;
+
+  // A design point (y up) of the page, as a point of this picture, from the entry's "at" and
+  // "anchor".
+  void local(double x, double y, double& lx, double& ly) const;
+  // The anchor as a point of this picture: where the part turns about.
+  void pivot(double& px, double& py) const;
+  std::string text(const char* key, const char* fallback = "") const;
+  double number(const char* key, double fallback) const;
+  bool flag(const char* key) const;
+};
+
+using Drawer = std::function<void(const DrawArgs&)>;
+using DrawerTable = std::map<std::string, Drawer>;
+
+void addPeopleDrawers(DrawerTable& table);
+void addAnimalDrawers(DrawerTable& table);
+void addPropDrawers(DrawerTable& table);
+void addSceneDrawers(DrawerTable& table);
+void addInterfaceDrawers(DrawerTable& table);
+void addGameDrawers(DrawerTable& table);
+
+// Shared pieces of the house style, used by several tables.
+// face: "" for the whole face, or no_eyes, white_eyes, no_mouth, no_beard where a separate part
+// of the page shows that feature.
+void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& style,
+              const std::string& mood, double lw, const std::string& face = "");
+// joins: points of the picture where separate arms of the page attach; the figure reaches
+// them with its upper arms.
+using Joins = std::vector<std::pair<double, double>>;
+void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& style,
+                const std::string& mood, double lw, const Joins& joins = {},
+                const std::string& face = "");
+void drawRooster(cairo_t* cr, double x, double y, double w, double h, const Style& style, double lw,
+                 bool facingRight);
+void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, double size,
+                double lw);
+
+}  // namespace assetgen

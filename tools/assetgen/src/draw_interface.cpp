@@ -1,0 +1,556 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "draw.h"
+#include "fonts.h"
+
+namespace assetgen {
+
+namespace {
+
+const Rgb kWhite = Rgb::hex(0xffffff);
+
+Rgb named(const std::string& name) {
+  static const std::map<std::string, unsigned> colours = {
+      {"orange", 0xf59a3c}, {"green", 0x5cb85c},  {"blue", 0x4a9fe0},
+      {"red", 0xe05a4f},    {"purple", 0x9b6bd0}, {"grey", 0xa0a7b0},
+      {"navy", 0x3f5fa8},   {"cream", 0xfff3d6},  {"gold", 0xf2c14e}};
+  const auto found = colours.find(name);
+  return Rgb::hex(found == colours.end() ? 0xf59a3c : found->second);
+}
+
+// A raised, glossy plate: the look every button shares.
+void plate(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& colour,
+           double lw) {
+  box(cr, x, y + lw * 1.5, w, h - lw * 1.5, radius, colour.darker(0.3), lw);
+  box(cr, x, y, w, h - lw * 2.5, radius, colour, lw);
+  setColour(cr, kWhite, 0.35);
+  roundedRect(cr, x + lw * 2, y + lw * 2, w - lw * 4, (h - lw * 2.5) * 0.42, radius * 0.8);
+  cairo_fill(cr);
+}
+
+void icon(cairo_t* cr, const std::string& name, double cx, double cy, double s, double lw) {
+  const Rgb white = kWhite;
+  setColour(cr, white);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  auto strokeWhite = [&](double width) {
+    cairo_set_line_width(cr, width + lw * 2);
+    setColour(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    setColour(cr, white);
+    cairo_stroke(cr);
+  };
+  if (name == "play" || name == "arrow_right") {
+    cairo_move_to(cr, cx - s * 0.35, cy - s * 0.45);
+    cairo_line_to(cr, cx + s * 0.45, cy);
+    cairo_line_to(cr, cx - s * 0.35, cy + s * 0.45);
+    cairo_close_path(cr);
+    fillInk(cr, white, lw);
+  } else if (name == "book") {
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, cx, cy - s * 0.3);
+      cairo_curve_to(cr, cx + side * s * 0.2, cy - s * 0.45, cx + side * s * 0.4, cy - s * 0.4,
+                     cx + side * s * 0.5, cy - s * 0.35);
+      cairo_line_to(cr, cx + side * s * 0.5, cy + s * 0.4);
+      cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.35, cx + side * s * 0.15, cy + s * 0.38,
+                     cx, cy + s * 0.45);
+      cairo_close_path(cr);
+      fillInk(cr, white, lw);
+    }
+  } else if (name == "lock" || name == "unlock") {
+    cairo_arc(cr, cx, cy - s * 0.1, s * 0.25, M_PI, name == "lock" ? 2 * M_PI : 1.6 * M_PI);
+    strokeWhite(s * 0.1);
+    box(cr, cx - s * 0.35, cy - s * 0.1, s * 0.7, s * 0.5, s * 0.08, white, lw);
+  } else if (name == "music_on" || name == "music_off") {
+    blob(cr, cx - s * 0.22, cy + s * 0.28, s * 0.15, s * 0.12, white, lw);
+    blob(cr, cx + s * 0.25, cy + s * 0.2, s * 0.15, s * 0.12, white, lw);
+    cairo_move_to(cr, cx - s * 0.1, cy + s * 0.28);
+    cairo_line_to(cr, cx - s * 0.1, cy - s * 0.35);
+    cairo_line_to(cr, cx + s * 0.37, cy - s * 0.45);
+    cairo_line_to(cr, cx + s * 0.37, cy + s * 0.2);
+    strokeWhite(s * 0.08);
+    if (name == "music_off") {
+      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
+      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
+      strokeWhite(s * 0.1);
+    }
+  } else if (name == "close") {
+    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
+    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.3);
+    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.3);
+    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.3);
+    strokeWhite(s * 0.14);
+  } else if (name == "star") {
+    starPath(cr, cx, cy, s * 0.5, s * 0.22, 5);
+    fillInk(cr, Rgb::hex(0xffe066), lw);
+  } else if (name == "exit") {
+    box(cr, cx - s * 0.4, cy - s * 0.45, s * 0.45, s * 0.9, 3, white, lw);
+    cairo_move_to(cr, cx - s * 0.05, cy);
+    cairo_line_to(cr, cx + s * 0.45, cy);
+    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.15);
+    cairo_line_to(cr, cx + s * 0.45, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.15);
+    strokeWhite(s * 0.1);
+  } else if (name == "undo" || name == "replay") {
+    cairo_arc(cr, cx, cy, s * 0.32, M_PI * 0.9, M_PI * 2.5);
+    strokeWhite(s * 0.12);
+    cairo_move_to(cr, cx - s * 0.5, cy - s * 0.05);
+    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.2);
+    cairo_line_to(cr, cx - s * 0.12, cy - s * 0.05);
+    cairo_close_path(cr);
+    fillInk(cr, white, lw);
+  } else if (name == "download") {
+    cairo_move_to(cr, cx, cy - s * 0.4);
+    cairo_line_to(cr, cx, cy + s * 0.15);
+    cairo_move_to(cr, cx - s * 0.25, cy - s * 0.05);
+    cairo_line_to(cr, cx, cy + s * 0.2);
+    cairo_line_to(cr, cx + s * 0.25, cy - s * 0.05);
+    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
+    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.4);
+    strokeWhite(s * 0.1);
+  } else if (name == "grid") {
+    for (int i = 0; i < 4; ++i)
+      box(cr, cx - s * 0.4 + (i % 2) * s * 0.45, cy - s * 0.4 + (i / 2) * s * 0.45, s * 0.35,
+          s * 0.35, s * 0.08, white, lw);
+  } else if (name == "mail") {
+    box(cr, cx - s * 0.45, cy - s * 0.3, s * 0.9, s * 0.6, s * 0.06, white, lw);
+    cairo_move_to(cr, cx - s * 0.42, cy - s * 0.26);
+    cairo_line_to(cr, cx, cy + s * 0.05);
+    cairo_line_to(cr, cx + s * 0.42, cy - s * 0.26);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  } else if (name == "people") {
+    for (int side : {-1, 1}) {
+      blob(cr, cx + side * s * 0.2, cy - s * 0.2, s * 0.16, s * 0.16, white, lw);
+      cairo_arc(cr, cx + side * s * 0.2, cy + s * 0.35, s * 0.25, M_PI, 2 * M_PI);
+      cairo_close_path(cr);
+      fillInk(cr, white, lw);
+    }
+  } else if (name == "home") {
+    cairo_move_to(cr, cx - s * 0.45, cy);
+    cairo_line_to(cr, cx, cy - s * 0.45);
+    cairo_line_to(cr, cx + s * 0.45, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy);
+    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.4);
+    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.4);
+    cairo_line_to(cr, cx - s * 0.3, cy);
+    cairo_close_path(cr);
+    fillInk(cr, white, lw);
+    box(cr, cx - s * 0.09, cy + s * 0.12, s * 0.18, s * 0.28, 2, Rgb::hex(0xf59a3c), lw * 0.6);
+  } else if (name == "voice_on" || name == "voice_off") {
+    cairo_move_to(cr, cx - s * 0.45, cy - s * 0.15);
+    cairo_line_to(cr, cx - s * 0.25, cy - s * 0.15);
+    cairo_line_to(cr, cx, cy - s * 0.4);
+    cairo_line_to(cr, cx, cy + s * 0.4);
+    cairo_line_to(cr, cx - s * 0.25, cy + s * 0.15);
+    cairo_line_to(cr, cx - s * 0.45, cy + s * 0.15);
+    cairo_close_path(cr);
+    fillInk(cr, white, lw);
+    if (name == "voice_on") {
+      for (double r : {0.22, 0.38}) {
+        cairo_arc(cr, cx + s * 0.05, cy, s * r, -M_PI / 4, M_PI / 4);
+        strokeWhite(s * 0.07);
+      }
+    } else {
+      cairo_move_to(cr, cx + s * 0.12, cy - s * 0.2);
+      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.2);
+      cairo_move_to(cr, cx + s * 0.45, cy - s * 0.2);
+      cairo_line_to(cr, cx + s * 0.12, cy + s * 0.2);
+      strokeWhite(s * 0.08);
+    }
+  } else if (name == "text_on" || name == "text_off") {
+    box(cr, cx - s * 0.42, cy - s * 0.35, s * 0.84, s * 0.7, s * 0.1, white, lw);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, s * 0.06);
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, cx - s * 0.28, cy - s * 0.18 + i * s * 0.18);
+      cairo_line_to(cr, cx + s * 0.28, cy - s * 0.18 + i * s * 0.18);
+    }
+    cairo_stroke(cr);
+    if (name == "text_off") {
+      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
+      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
+      strokeWhite(s * 0.1);
+    }
+  } else if (name == "puzzle") {
+    box(cr, cx - s * 0.35, cy - s * 0.3, s * 0.6, s * 0.6, s * 0.06, white, lw);
+    blob(cr, cx + s * 0.3, cy, s * 0.13, s * 0.13, white, lw);
+    blob(cr, cx - s * 0.05, cy - s * 0.35, s * 0.13, s * 0.13, white, lw);
+  } else if (name == "magnifier") {
+    blob(cr, cx - s * 0.1, cy - s * 0.1, s * 0.3, s * 0.3, Rgb::hex(0xbfe3ff), lw * 1.5);
+    band(cr, cx + s * 0.12, cy + s * 0.12, cx + s * 0.42, cy + s * 0.42, s * 0.12,
+         Rgb::hex(0x8a5a2b), lw);
+  } else if (name == "arrow_up_right") {
+    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
+    cairo_line_to(cr, cx + s * 0.35, cy - s * 0.35);
+    cairo_move_to(cr, cx - s * 0.05, cy - s * 0.4);
+    cairo_line_to(cr, cx + s * 0.4, cy - s * 0.4);
+    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.05);
+    strokeWhite(s * 0.12);
+  } else if (name == "clock") {
+    blob(cr, cx, cy, s * 0.45, s * 0.45, white, lw);
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, lw * 1.2);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx, cy - s * 0.3);
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.05);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+void starBurst(cairo_t* cr, double cx, double cy, double r, const Rgb& colour, double lw) {
+  starPath(cr, cx, cy, r, r * 0.45, 5);
+  fillInk(cr, colour, lw);
+  setColour(cr, kWhite, 0.5);
+  starPath(cr, cx - r * 0.12, cy - r * 0.12, r * 0.35, r * 0.15, 5);
+  cairo_fill(cr);
+}
+
+void nolu(cairo_t* cr, double cx, double cy, double r, bool mouthOpen, double lw) {
+  // The brand mascot: a round orange friend with big ears.
+  const Style& s = styleFor("nolu");
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, cx + side * r * 0.35, cy - r * 0.8);
+    cairo_line_to(cr, cx + side * r * 0.85, cy - r * 1.35);
+    cairo_line_to(cr, cx + side * r * 0.9, cy - r * 0.55);
+    cairo_close_path(cr);
+    fillInk(cr, s.cloth, lw);
+  }
+  blob(cr, cx, cy, r, r * 0.95, s.cloth, lw);
+  blob(cr, cx, cy + r * 0.3, r * 0.6, r * 0.5, s.trim, lw * 0.6);
+  for (int side : {-1, 1}) {
+    blob(cr, cx + side * r * 0.35, cy - r * 0.2, r * 0.22, r * 0.26, kWhite, lw * 0.8);
+    blob(cr, cx + side * r * 0.3, cy - r * 0.15, r * 0.1, r * 0.13, kInk, 0.3);
+  }
+  blob(cr, cx, cy + r * 0.08, r * 0.1, r * 0.07, s.hair, lw * 0.5);
+  if (mouthOpen)
+    blob(cr, cx, cy + r * 0.38, r * 0.18, r * 0.14, Rgb::hex(0xc0392b), lw * 0.6);
+  else {
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, lw);
+    cairo_arc(cr, cx, cy + r * 0.2, r * 0.2, M_PI * 0.2, M_PI * 0.8);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+void addInterfaceDrawers(DrawerTable& table) {
+  table["button"] = [](const DrawArgs& a) {
+    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.35, named(a.text("colour")),
+          a.lw);
+    const std::string ic = a.text("icon");
+    const double iconSize = a.h * 0.45;
+    const double textX = ic.empty() ? a.w / 2 : a.w / 2 + iconSize * 0.45;
+    if (!ic.empty()) icon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
+    drawText(a.cr, a.text("text"), textX, a.h * 0.44,
+             {Font::Rounded, a.h * 0.32, kWhite, a.lw, a.w - iconSize * 1.6 - a.h * 0.3});
+  };
+  table["round_button"] = [](const DrawArgs& a) {
+    const double r = std::min(a.w, a.h) / 2 - a.lw * 1.5;
+    blob(a.cr, a.w / 2, a.h / 2 + a.lw, r, r, named(a.text("colour")).darker(0.3), a.lw);
+    blob(a.cr, a.w / 2, a.h / 2 - a.lw * 0.5, r, r - a.lw, named(a.text("colour")), a.lw);
+    setColour(a.cr, kWhite, 0.3);
+    ellipse(a.cr, a.w / 2, a.h * 0.33, r * 0.65, r * 0.35);
+    cairo_fill(a.cr);
+    icon(a.cr, a.text("icon"), a.w / 2, a.h / 2, r * 1.1, a.lw * 0.8);
+  };
+  table["arrow_button"] = [](const DrawArgs& a) {
+    const bool right = a.text("direction") == "right";
+    cairo_save(a.cr);
+    if (!right) {
+      cairo_translate(a.cr, a.w, 0);
+      cairo_scale(a.cr, -1, 1);
+    }
+    cairo_move_to(a.cr, a.lw, a.h * 0.3);
+    cairo_line_to(a.cr, a.w * 0.55, a.h * 0.3);
+    cairo_line_to(a.cr, a.w * 0.55, a.lw);
+    cairo_line_to(a.cr, a.w - a.lw, a.h / 2);
+    cairo_line_to(a.cr, a.w * 0.55, a.h - a.lw);
+    cairo_line_to(a.cr, a.w * 0.55, a.h * 0.7);
+    cairo_line_to(a.cr, a.lw, a.h * 0.7);
+    cairo_close_path(a.cr);
+    fillInk(a.cr, named("orange"), a.lw);
+    setColour(a.cr, kWhite, 0.35);
+    cairo_rectangle(a.cr, a.lw * 3, a.h * 0.34, a.w * 0.5, a.h * 0.1);
+    cairo_fill(a.cr);
+    cairo_restore(a.cr);
+  };
+  table["panel"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw * 3, a.w - 2 * a.lw, a.h - 4 * a.lw, 30, Rgb::hex(0xc9894a), a.lw);
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 5 * a.lw, 30, Rgb::hex(0xf2b66a), a.lw);
+    box(a.cr, a.lw * 5, a.lw * 5, a.w - 10 * a.lw, a.h - 13 * a.lw, 24, named(a.text("colour")),
+        a.lw * 0.8);
+  };
+  table["story_panel"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 22, Rgb::hex(0xfff8e6), a.lw);
+    setColour(a.cr, Rgb::hex(0xf2b66a));
+    cairo_set_line_width(a.cr, a.lw);
+    roundedRect(a.cr, a.lw * 4, a.lw * 4, a.w - 8 * a.lw, a.h - 8 * a.lw, 16);
+    cairo_stroke(a.cr);
+  };
+  table["strip"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(0xf2b66a), a.lw);
+    box(a.cr, a.lw * 4, a.lw * 4, a.w - 8 * a.lw, a.h - 8 * a.lw, a.h / 2, Rgb::hex(0xfff3d6),
+        a.lw * 0.6);
+  };
+  table["strip_panel"] = table["strip"];
+  table["ribbon"] = [](const DrawArgs& a) {
+    const Rgb red = Rgb::hex(0xe05a4f);
+    for (int side : {-1, 1}) {
+      const double x = side < 0 ? a.lw : a.w - a.lw;
+      cairo_move_to(a.cr, x, a.h * 0.3);
+      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.38, a.h * 0.3);
+      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.38, a.h - a.lw);
+      cairo_line_to(a.cr, x, a.h - a.lw);
+      cairo_line_to(a.cr, x + side * -a.w * 0.05, a.h * 0.65);
+      cairo_close_path(a.cr);
+      fillInk(a.cr, red.darker(0.2), a.lw);
+    }
+    box(a.cr, a.w * 0.08, a.lw, a.w * 0.84, a.h * 0.8, a.h * 0.2, red, a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.4,
+             {Font::Rounded, a.h * 0.42, kWhite, a.lw, a.w * 0.76});
+  };
+  table["title"] = [](const DrawArgs& a) {
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.4,
+             {Font::Rounded, a.h * 0.5, Rgb::hex(0xffd54a), a.lw * 2, a.w * 0.95});
+    drawText(a.cr, a.text("subtitle"), a.w / 2, a.h * 0.8,
+             {Font::Rounded, a.h * 0.17, kWhite, a.lw, a.w * 0.9});
+  };
+  table["text_block"] = [](const DrawArgs& a) {
+    const std::string text = a.text("text");
+    const auto bar = text.find('|');
+    drawText(a.cr, text.substr(0, bar), a.w / 2, a.h * 0.32,
+             {Font::Rounded, a.h * 0.2, Rgb::hex(0x00446e), 0, a.w * 0.95});
+    if (bar != std::string::npos)
+      drawText(a.cr, text.substr(bar + 1), a.w / 2, a.h * 0.68,
+               {Font::Rounded, a.h * 0.2, Rgb::hex(0x00446e), 0, a.w * 0.95});
+  };
+  table["word"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.3, kWhite, a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
+             {Font::Rounded, a.h * 0.5, Rgb::hex(0x00446e), 0, a.w * 0.85});
+  };
+  table["note"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.4, Rgb::hex(0xfff3d6), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
+             {Font::Rounded, a.h * 0.38, Rgb::hex(0x00446e), 0, a.w * 0.9});
+  };
+  table["badge"] = [](const DrawArgs& a) {
+    blob(a.cr, a.w / 2, a.h / 2, a.w / 2 - a.lw, a.h / 2 - a.lw, Rgb::hex(0xe05a4f), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2, {Font::Rounded, a.h * 0.55, kWhite, 0, 0});
+  };
+  table["loader"] = [](const DrawArgs& a) {
+    // White dots fading round the circle; the scene tints it.
+    for (int i = 0; i < 12; ++i) {
+      const double t = i * M_PI / 6;
+      setColour(a.cr, kWhite, 0.25 + 0.75 * i / 11.0);
+      ellipse(a.cr, a.w / 2 + std::cos(t) * a.w * 0.36, a.h / 2 + std::sin(t) * a.h * 0.36,
+              a.w * 0.07, a.w * 0.07);
+      cairo_fill(a.cr);
+    }
+  };
+  table["app_icon"] = [](const DrawArgs& a) {
+    static const unsigned colours[3] = {0x4a9fe0, 0x5cb85c, 0xe05a4f};
+    const int v = static_cast<int>(a.number("variant", 1)) - 1;
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.w * 0.22, Rgb::hex(colours[v % 3]),
+        a.lw);
+    if (v == 0) nolu(a.cr, a.w / 2, a.h * 0.55, a.w * 0.28, true, a.lw);
+    if (v == 1)
+      drawRooster(a.cr, a.w * 0.15, a.h * 0.15, a.w * 0.7, a.h * 0.7, styleFor("jago"), a.lw, true);
+    if (v == 2) drawHead(a.cr, a.w / 2, a.h * 0.6, a.w * 0.25, styleFor("raja"), "happy", a.lw);
+  };
+  table["ring_button"] = [](const DrawArgs& a) {
+    const double r = a.w / 2 - a.lw * 2;
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, a.w * 0.1 + a.lw * 2);
+    cairo_arc(a.cr, a.w / 2, a.h / 2, r - a.w * 0.05, 0, 2 * M_PI);
+    cairo_stroke(a.cr);
+    setColour(a.cr, named("orange"));
+    cairo_set_line_width(a.cr, a.w * 0.1);
+    cairo_arc(a.cr, a.w / 2, a.h / 2, r - a.w * 0.05, 0, 2 * M_PI);
+    cairo_stroke(a.cr);
+    box(a.cr, a.w * 0.1, a.h * 0.76, a.w * 0.8, a.h * 0.2, a.h * 0.1, named("orange"), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.86,
+             {Font::Rounded, a.h * 0.11, kWhite, 0, a.w * 0.74});
+  };
+  table["brand_logo"] = [](const DrawArgs& a) {
+    nolu(a.cr, a.h * 0.5, a.h * 0.55, a.h * 0.33, false, a.lw);
+    drawText(a.cr, a.text("text"), a.w * 0.66, a.h * 0.55,
+             {Font::Rounded, a.h * 0.45, Rgb::hex(0xf59a3c), a.lw, a.w * 0.55});
+  };
+  table["studio_logo"] = [](const DrawArgs& a) {
+    starBurst(a.cr, a.w / 2, a.h * 0.4, a.h * 0.32, Rgb::hex(0xf59a3c), a.lw);
+    drawText(a.cr, "Quelto Works", a.w / 2, a.h * 0.85,
+             {Font::Rounded, a.h * 0.18, kWhite, a.lw * 0.6, a.w * 0.95});
+  };
+  table["studio_screen"] = [](const DrawArgs& a) {
+    cairo_rectangle(a.cr, 0, 0, a.w, a.h);
+    setColour(a.cr, kWhite);
+    cairo_fill(a.cr);
+    starBurst(a.cr, a.w / 2, a.h * 0.42, a.h * 0.16, Rgb::hex(0xf59a3c), 4);
+    drawText(a.cr, "Quelto Works", a.w / 2, a.h * 0.68,
+             {Font::Rounded, 64, Rgb::hex(0xf59a3c), 3, 0});
+    drawText(a.cr, "cerita untuk anak-anak", a.w / 2, a.h * 0.77,
+             {Font::Rounded, 28, Rgb::hex(0x7a7a7a), 0, 0});
+  };
+  table["mascot"] = [](const DrawArgs& a) {
+    nolu(a.cr, a.w / 2, a.h * 0.58, a.w * 0.38, true, a.lw);
+  };
+  table["hero"] = [](const DrawArgs& a) {
+    const Style& s = styleFor("bayuseta");
+    drawRooster(a.cr, a.w * 0.5, a.h * 0.62, a.w * 0.48, a.h * 0.36, styleFor("jago"), a.lw, false);
+    drawFigure(a.cr, a.w * 0.4, a.h * 0.2, a.w * 0.15, a.w * 0.7, a.h - a.lw, s, "happy", a.lw);
+  };
+  table["bar_frame"] = [](const DrawArgs& a) {
+    const auto slot = a.data.at("slot");
+    const double sx = slot[0].get<double>(), sy = slot[1].get<double>();
+    const double sw = slot[2].get<double>(), sh = slot[3].get<double>();
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24, Rgb::hex(0xfff3d6), a.lw);
+    box(a.cr, sx - 4, sy - 4, sw + 8, sh + 8, (sh + 8) / 2, Rgb::hex(0x8a5a2b), a.lw);
+    drawText(a.cr, "Memuat cerita...", a.w / 2, a.h * 0.65,
+             {Font::Rounded, a.h * 0.16, Rgb::hex(0x00446e), 0, a.w * 0.9});
+  };
+  table["bar_fill"] = [](const DrawArgs& a) {
+    box(a.cr, 0.5, 0.5, a.w - 1, a.h - 1, a.h / 2, Rgb::hex(0x5cb85c), 1.5);
+    setColour(a.cr, kWhite, 0.4);
+    roundedRect(a.cr, a.h * 0.3, a.h * 0.15, a.w - a.h * 0.6, a.h * 0.25, a.h * 0.12);
+    cairo_fill(a.cr);
+  };
+  table["star"] = [](const DrawArgs& a) {
+    const bool gold = a.text("colour") == "gold";
+    starBurst(a.cr, a.w / 2, a.h * 0.53, a.w / 2 - a.lw * 1.5,
+              gold ? Rgb::hex(0xffd54a) : Rgb::hex(0xc4c9d0), a.lw);
+  };
+  table["glow"] = [](const DrawArgs& a) {
+    for (int i = 0; i < 12; ++i) {
+      const double t0 = i * M_PI / 6, t1 = t0 + M_PI / 14;
+      cairo_move_to(a.cr, a.w / 2, a.h / 2);
+      cairo_arc(a.cr, a.w / 2, a.h / 2, a.w / 2, t0, t1);
+      cairo_close_path(a.cr);
+    }
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(a.w / 2, a.h / 2, 0, a.w / 2, a.h / 2, a.w / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.5, 0.95);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.85, 0.3, 0);
+    cairo_set_source(a.cr, p);
+    cairo_fill(a.cr);
+    cairo_pattern_destroy(p);
+  };
+  table["game_card"] = [](const DrawArgs& a) {
+    static const unsigned colours[4] = {0x4a9fe0, 0x9b6bd0, 0x5cb85c, 0xf59a3c};
+    const int g = static_cast<int>(a.number("game", 1)) - 1;
+    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 26, Rgb::hex(colours[g % 4]), a.lw);
+    box(a.cr, a.w * 0.1, a.h * 0.08, a.w * 0.8, a.h * 0.62, 18, Rgb::hex(0xfff8e6), a.lw);
+    const double cx = a.w / 2, cy = a.h * 0.39, s = a.w * 0.6;
+    if (g == 0) {
+      drawObject(a.cr, "flower", cx - s * 0.22, cy, s * 0.45, a.lw);
+      drawObject(a.cr, "butterfly", cx + s * 0.22, cy, s * 0.45, a.lw);
+      icon(a.cr, "magnifier", cx, cy + s * 0.1, s * 0.5, a.lw);
+    } else if (g == 1) {
+      icon(a.cr, "puzzle", cx, cy, s * 0.9, a.lw);
+    } else if (g == 2) {
+      drawObject(a.cr, "egg", cx, cy - s * 0.22, s * 0.55, a.lw);
+      drawObject(a.cr, "basket", cx, cy + s * 0.2, s * 0.7, a.lw);
+    } else {
+      for (int i = 0; i < 2; ++i)
+        box(a.cr, cx - s * 0.42 + i * s * 0.45, cy - s * 0.35, s * 0.38, s * 0.7, 8,
+            i ? Rgb::hex(0xf59a3c) : Rgb::hex(0xfff3d6), a.lw);
+      drawObject(a.cr, "orange", cx - s * 0.23, cy, s * 0.3, a.lw);
+    }
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.84,
+             {Font::Rounded, a.h * 0.1, kWhite, a.lw, a.w * 0.86});
+  };
+  table["slot_panel"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24, Rgb::hex(0xf2b66a), a.lw);
+    const auto centre = a.data.at("centre");
+    for (const auto& slot : a.data.at("slots")) {
+      const double x = slot[0].get<double>() - centre[0].get<double>() + a.w / 2;
+      box(a.cr, x - 80, a.h / 2 - 75, 160, 150, 18, Rgb::hex(0xfff8e6), a.lw);
+    }
+  };
+  table["sticker_panel"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 28, Rgb::hex(0xfff8e6), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.12,
+             {Font::Rounded, a.h * 0.08, Rgb::hex(0x00446e), 0, a.w * 0.9});
+    nolu(a.cr, a.w * 0.3, a.h * 0.45, a.w * 0.14, true, a.lw);
+    drawHead(a.cr, a.w * 0.7, a.h * 0.47, a.w * 0.12, styleFor("bayuseta"), "happy", a.lw);
+    drawRooster(a.cr, a.w * 0.15, a.h * 0.6, a.w * 0.3, a.h * 0.3, styleFor("jago"), a.lw, true);
+    drawHead(a.cr, a.w * 0.7, a.h * 0.78, a.w * 0.1, styleFor("permaisuri"), "happy", a.lw);
+  };
+  table["score_panel"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(0xfff3d6), a.lw);
+    if (a.text("icon") == "star")
+      starBurst(a.cr, a.h * 0.55, a.h / 2, a.h * 0.36, Rgb::hex(0xffd54a), a.lw);
+    else
+      icon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
+  };
+  table["help"] = [](const DrawArgs& a) {
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 26, Rgb::hex(0xfff8e6), a.lw);
+    box(a.cr, a.lw * 4, a.lw * 4, a.h * 0.5, a.h * 0.5, 16, named("orange"), a.lw);
+    icon(a.cr, a.text("icon"), a.lw * 4 + a.h * 0.25, a.lw * 4 + a.h * 0.25, a.h * 0.38, a.lw);
+    drawText(a.cr, a.text("text"), a.w * 0.55, a.h * 0.72,
+             {Font::Rounded, a.h * 0.14, Rgb::hex(0x00446e), 0, a.w * 0.85});
+  };
+  table["points"] = [](const DrawArgs& a) {
+    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
+             {Font::Rounded, a.h * 0.8, named(a.text("colour")), a.lw, a.w * 0.95});
+  };
+  table["verdict"] = [](const DrawArgs& a) {
+    static const unsigned colours[5] = {0x9aa7b8, 0x4a9fe0, 0x5cb85c, 0xf59a3c, 0xe05a4f};
+    const int k = static_cast<int>(a.number("stars", 1)) - 1;
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(colours[k % 5]), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
+             {Font::Rounded, a.h * 0.48, kWhite, a.lw * 1.2, a.w * 0.85});
+  };
+  table["count_button"] = [](const DrawArgs& a) {
+    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 18, named("purple"), a.lw);
+    drawText(a.cr, std::to_string(static_cast<int>(a.number("count", 2))), a.w / 2, a.h * 0.44,
+             {Font::Rounded, a.h * 0.5, kWhite, a.lw, a.w * 0.8});
+  };
+  table["object"] = [](const DrawArgs& a) {
+    drawObject(a.cr, a.text("object"), a.w / 2, a.h / 2, std::min(a.w, a.h) * 0.9, a.lw);
+  };
+  table["object_button"] = [](const DrawArgs& a) {
+    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 22, named("blue"), a.lw);
+    box(a.cr, a.w * 0.12, a.h * 0.1, a.w * 0.76, a.h * 0.7, 16, Rgb::hex(0xfff8e6), a.lw * 0.8);
+    drawObject(a.cr, a.text("object"), a.w / 2, a.h * 0.45, a.w * 0.6, a.lw);
+  };
+  table["mascot_sheet"] = [](const DrawArgs& a) {
+    const auto cells = a.data.at("cells");
+    const double cw = cells[0].get<double>();
+    for (int i = 0; i < 2; ++i) {
+      cairo_save(a.cr);
+      cairo_rectangle(a.cr, i * cw, 0, cw, a.h);
+      cairo_clip(a.cr);
+      nolu(a.cr, i * cw + cw / 2, a.h * 0.58, cw * 0.36, i == 1, a.lw);
+      cairo_restore(a.cr);
+    }
+  };
+  table["grandmother_sheet"] = [](const DrawArgs& a) {
+    const auto cells = a.data.at("cells");
+    const double cw = cells[0].get<double>();
+    const Style& s = styleFor("nenek");
+    for (int i = 0; i < 2; ++i) {
+      cairo_save(a.cr);
+      cairo_rectangle(a.cr, i * cw, 0, cw, a.h);
+      cairo_clip(a.cr);
+      cairo_translate(a.cr, i * cw, 0);
+      // Rocking chair under her.
+      band(a.cr, cw * 0.12, a.h * 0.92, cw * 0.88, a.h * 0.92, 10, Rgb::hex(0xa8703a), a.lw);
+      drawFigure(a.cr, cw * 0.5, a.h * 0.28, cw * 0.14, cw, a.h * 0.9, s, i == 1 ? "happy" : "",
+                 a.lw);
+      if (i == 1)
+        blob(a.cr, cw * 0.5, a.h * 0.34, cw * 0.04, cw * 0.03, Rgb::hex(0xc0392b), a.lw * 0.5);
+      cairo_restore(a.cr);
+    }
+  };
+}
+
+}  // namespace assetgen

@@ -1,0 +1,107 @@
+// nolu-assets: makes the asset pack from content/, and checks a pack folder against the manifest.
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "check.h"
+#include "fonts.h"
+#include "generate.h"
+#include "image_io.h"
+#include "manifest.h"
+#include "render.h"
+#include "speech.h"
+#include "story_preview.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
+               "       nolu-assets check DIR [--manifest FILE]\n"
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+  return 2;
+}
+
+const char* option(int argc, char** argv, const char* name, const char* fallback) {
+  for (int i = 2; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return fallback;
+}
+
+int check(int argc, char** argv) {
+  if (argc < 3 || argv[2][0] == '-') return usage();
+  const fs::path dir = argv[2];
+  const fs::path manifestPath =
+      option(argc, argv, "--manifest", (fs::path(NOLU_CONTENT_DIR) / "manifest.json").c_str());
+  const auto manifest = assetgen::Manifest::load(manifestPath);
+  const auto report = assetgen::checkPack(manifest, dir);
+  for (const auto& f : report.missing) std::printf("missing: %s\n", f.c_str());
+  for (const auto& f : report.wrongSize) std::printf("wrong size: %s\n", f.c_str());
+  for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
+  for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
+  std::printf("%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long\n",
+              manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
+              report.undecodable.size(), report.tooLong.size());
+  return report.ok() ? 0 : 1;
+}
+
+int preview(int argc, char** argv) {
+  const fs::path content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
+  const char* out = option(argc, argv, "--out", nullptr);
+  const int page = std::atoi(option(argc, argv, "--page", "0"));
+  if (!out || page < 1 || page > 12) return usage();
+  const auto manifest = assetgen::Manifest::load(content / "manifest.json");
+  std::ifstream in(content / "story" / "pages.json");
+  const auto pages = nlohmann::json::parse(in);
+  assetgen::setContentDir(content);
+  std::string fonts[3];
+  for (const auto& entry : manifest.entries())
+    if (entry.kind == assetgen::Entry::Kind::Font) {
+      const std::string source = entry.data.at("source");
+      fonts[entry.file == "fonts/Arial.ttf"        ? 0
+            : entry.file == "fonts/MarkerFelt.ttf" ? 1
+                                                   : 2] = source;
+    }
+  assetgen::Fonts::load(fonts[0], fonts[1], fonts[2]);
+  cairo_surface_t* surface = assetgen::composePage(manifest, pages, page);
+  assetgen::writePng(surface, out);
+  cairo_surface_destroy(surface);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string command = argv[1];
+  try {
+    if (command == "check") return check(argc, argv);
+    if (command == "preview") return preview(argc, argv);
+    if (command == "speak" && argc == 7)
+      return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
+                                     std::atoi(argv[5]), argv[6]);
+    if (command == "generate") {
+      assetgen::GenerateOptions options;
+      options.content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
+      const char* out = option(argc, argv, "--out", nullptr);
+      if (!out) return usage();
+      options.out = out;
+      options.threads = static_cast<unsigned>(std::atoi(option(argc, argv, "--threads", "0")));
+      options.only = option(argc, argv, "--only", "");
+      assetgen::generatePack(options);
+      return 0;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nolu-assets: %s\n", e.what());
+    return 1;
+  }
+  return usage();
+}
