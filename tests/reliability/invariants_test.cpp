@@ -141,31 +141,37 @@ TEST_F(InvariantsTest, AMusicThatEndedByItselfMayKeepItsId) {
 }
 
 TEST_F(InvariantsTest, AnEffectOfTheLastSceneMustNotPlayOnInTheNext) {
+  enum class Start { EarlierStep, SameStepAsTheChange, AfterTheChange };
   struct Case {
     const char* what;
-    bool stopBefore, isMusic, playAfterReplace, fade;
+    Start start;
+    bool stopBefore, isMusic, fade;
     bool fault;
   };
   const Case cases[] = {
-      {"left playing", false, false, false, false, true},
-      {"left playing through a fade", false, false, false, true, true},
-      {"stopped before the change", true, false, false, false, false},
-      {"the background music", false, true, false, true, false},
-      {"started by the new scene", false, false, true, true, false},
+      {"left playing", Start::EarlierStep, false, false, false, true},
+      {"left playing through a fade", Start::EarlierStep, false, false, true, true},
+      {"stopped before the change", Start::EarlierStep, true, false, false, false},
+      {"the background music", Start::EarlierStep, false, true, true, false},
+      {"played as the new scene is made", Start::SameStepAsTheChange, false, false, true, false},
+      {"started by the new scene", Start::AfterTheChange, false, false, true, false},
   };
   for (const Case& c : cases) {
     engine::Director::instance().replaceScene(engine::Scene::create());
     host_.advanceFrames(1);
     ASSERT_EQ(problem(), "") << c.what;
-    int id = c.playAfterReplace ? -1 : playLong();
+    invariants_.startStep();
+    int id = c.start == Start::AfterTheChange ? -1 : playLong();
     if (c.isMusic) QueltoAudio::_MusicID = id;
     if (c.stopBefore) engine::AudioPlayer::stop(id);
+    if (c.start == Start::EarlierStep) invariants_.startStep();
     engine::ScenePtr next = engine::Scene::create();
     engine::Director::instance().replaceScene(
         c.fade ? engine::TransitionScene::create(engine::TransitionKind::Fade, 1, next) : next);
-    if (c.playAfterReplace) id = playLong();
+    if (c.start == Start::AfterTheChange) id = playLong();
     std::string found;
     for (int frame = 0; frame < 90 && found.empty(); ++frame) {
+      invariants_.startStep();
       host_.advanceFrames(1);
       found = problem();
     }

@@ -75,6 +75,9 @@ void Invariants::observe(const nlohmann::json& event) {
   const std::string kind = event.value("ev", "");
   if (kind == "replace") {
     ++sceneChanges_;
+    for (int id : playedThisStep_) {
+      if (auto it = sounds_.find(id); it != sounds_.end()) it->second.scene = sceneChanges_;
+    }
   } else if (kind == "running") {
     startedRunning_ = sceneChanges_;
     runningName_ = event.value("name", "");
@@ -83,6 +86,7 @@ void Invariants::observe(const nlohmann::json& event) {
     const int id = event.value("id", -1);
     if (op == "play") {
       sounds_[id] = Sound{event.value("file", ""), event.value("loop", false), sceneChanges_};
+      playedThisStep_.push_back(id);
     } else if (op == "stop") {
       sounds_.erase(id);
     } else if (op == "end") {
@@ -93,6 +97,8 @@ void Invariants::observe(const nlohmann::json& event) {
 }
 
 std::optional<std::string> Invariants::check() {
+  // The application has ended: its player has let every sound go, and nothing is on screen.
+  if (engine::Director::instance().hasEnded()) return checkSettingsFile();
   if (auto problem = checkScene()) return problem;
   if (auto problem = checkTrackedSounds()) return problem;
   if (auto problem = checkLeftoverEffects()) return problem;
@@ -101,7 +107,6 @@ std::optional<std::string> Invariants::check() {
 
 std::optional<std::string> Invariants::checkScene() const {
   engine::Director& director = engine::Director::instance();
-  if (director.hasEnded()) return std::nullopt;
   if (engine::TransitionScene* t = director.transition()) {
     if (t->inScene() == nullptr) return "a transition runs without an incoming scene";
     if (!t->inScene()->isRunning()) return "the incoming scene of a transition has not entered";

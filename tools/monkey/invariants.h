@@ -4,7 +4,8 @@
 // - every effect id the audio manager tracks, and its looping music, is still known to the
 //   audio player, each once;
 // - once a scene has started running, no effect started before the change to it still plays
-//   (the background music excepted);
+//   (the background music excepted); an effect started in the same step (frame or input) just
+//   before the change is the new scene's, which plays it as it is made;
 // - the settings file loads whenever it has changed, and holds what the store holds in memory.
 #pragma once
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace monkey {
 
@@ -25,6 +27,8 @@ class Invariants {
 
   // Every trace event, as it happens.
   void observe(const nlohmann::json& event);
+  // A frame or an input is about to run.
+  void startStep() { playedThisStep_.clear(); }
   // After a frame or an input: what is wrong, or nothing.
   std::optional<std::string> check();
   // The store's values in memory are those of its file (a write that failed would differ).
@@ -51,6 +55,7 @@ class Invariants {
   std::map<int, Sound> sounds_;  // started and not reported stopped or ended
   std::set<int> musicIds_;
   std::set<int> endedByThemselves_;
+  std::vector<int> playedThisStep_;
   uint64_t sceneChanges_ = 0;
   // The scene changes asked for when a scene last started running, until checked.
   std::optional<uint64_t> startedRunning_;

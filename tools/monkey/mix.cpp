@@ -48,6 +48,8 @@ std::string_view trimmed(std::string_view s) {
 
 const char* kindName(Kind kind) { return kKinds[static_cast<size_t>(kind)].name; }
 
+bool isTouchOrKey(Kind kind) { return kind <= Kind::OtherKey; }
+
 Mix::Mix() {
   for (const KindInfo& info : kKinds) weights_[static_cast<size_t>(info.kind)] = info.weight;
   pick_ = std::discrete_distribution<size_t>(weights_.begin(), weights_.end());

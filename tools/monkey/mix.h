@@ -36,6 +36,8 @@ enum class Kind {
 inline constexpr size_t kKindCount = static_cast<size_t>(Kind::Idle) + 1;
 
 const char* kindName(Kind kind);
+// Touches and keys: what a device delivers only while the application is on screen.
+bool isTouchOrKey(Kind kind);
 
 class Mix {
  public:

@@ -10,6 +10,7 @@
 #include "engine/headless/host.h"
 #include "engine/io/settings_format.h"
 #include "engine/io/settings_store.h"
+#include "engine/scene/director.h"
 #include "tools/monkey/gestures.h"
 #include "tools/monkey/invariants.h"
 #include "tools/monkey/targets.h"
@@ -66,6 +67,7 @@ class Session {
   SessionResult run();
 
  private:
+  Kind nextKind();
   bool perform(const sim::Command& command);
   bool fault(std::string problem);
 
@@ -81,6 +83,17 @@ class Session {
   SessionResult result_;
 };
 
+Kind Session::nextKind() {
+  Kind kind = mix_.draw(rng_);
+  // Off screen (the frame loop stopped) no touch or key comes, as on a device. A mix of nothing
+  // but touches and keys waits instead.
+  for (int tries = 0; isTouchOrKey(kind) && !engine::Director::instance().isAnimating(); ++tries) {
+    if (tries == 100) return Kind::Wait;
+    kind = mix_.draw(rng_);
+  }
+  return kind;
+}
+
 bool Session::fault(std::string problem) {
   script_.note("fault: " + problem);
   result_.fault = std::move(problem);
@@ -93,12 +106,14 @@ bool Session::perform(const sim::Command& command) {
   if (command.op == sim::Op::Wait) {
     int64_t frames = std::llround(command.seconds * engine::headless::Host::kFramesPerSecond);
     for (int64_t i = 0; i < frames && !host_.ended(); ++i) {
+      invariants_.startStep();
       host_.advanceFrames(1);
       if (auto problem = invariants_.check()) return fault(*problem);
       host_.clearEvents();
     }
   } else {
     std::string error;
+    invariants_.startStep();
     if (!runner_.execute(command, error))
       return fault("the simulator refused the command: " + error);
     if (auto problem = invariants_.check()) return fault(*problem);
@@ -133,6 +148,7 @@ SessionResult Session::run() {
       lastWebAddress_ = event.value("url", "");
     }
   });
+  invariants_.startStep();
   if (!o_.hooks.startup || !host_.launch(o_.hooks.startup)) {
     fault("the application did not start");
     return result_;
@@ -152,7 +168,7 @@ SessionResult Session::run() {
   }
   while (!o_.commands && going && result_.events < o_.events && !host_.ended()) {
     Screen screen{targetBoxes(), visibleArea(), lastWebAddress_};
-    for (const sim::Command& command : gesture(mix_.draw(rng_), screen, rng_)) {
+    for (const sim::Command& command : gesture(nextKind(), screen, rng_)) {
       if (result_.events >= o_.events || host_.ended()) break;
       if (!(going = perform(command))) break;
     }
