@@ -17,6 +17,9 @@ namespace monkey {
 
 namespace {
 
+// Frames a new scene runs before the effects of the last one must have ended (0.2 s).
+constexpr uint64_t kLeftoverFrames = 12;
+
 bool finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool finite(const engine::Node& n) {
@@ -80,6 +83,7 @@ void Invariants::observe(const nlohmann::json& event) {
     }
   } else if (kind == "running") {
     startedRunning_ = sceneChanges_;
+    leftoverCheckFrame_ = engine::Director::instance().frameNumber() + kLeftoverFrames;
     runningName_ = event.value("name", "");
   } else if (kind == "audio") {
     const std::string op = event.value("op", "");
@@ -142,14 +146,16 @@ std::optional<std::string> Invariants::checkTrackedSounds() {
 }
 
 std::optional<std::string> Invariants::checkLeftoverEffects() {
-  if (!startedRunning_) return std::nullopt;
+  if (!startedRunning_ || engine::Director::instance().frameNumber() < leftoverCheckFrame_) {
+    return std::nullopt;
+  }
   const uint64_t changes = *startedRunning_;
   startedRunning_.reset();
   for (const auto& [id, sound] : sounds_) {
     if (sound.scene >= changes || musicIds_.count(id) != 0) continue;
     if (!engine::AudioPlayer::isKnown(id)) continue;
     return "effect " + std::to_string(id) + " (" + sound.file + (sound.loop ? ", looping" : "") +
-           "), started before the change to " + runningName_ + ", still plays after " +
+           "), started before the change to " + runningName_ + ", still plays 0.2 s after " +
            runningName_ + " started running";
   }
   return std::nullopt;

@@ -3,9 +3,10 @@
 // - no node of it has a non-finite position, anchor, size, scale or rotation;
 // - every effect id the audio manager tracks, and its looping music, is still known to the
 //   audio player, each once;
-// - once a scene has started running, no effect started before the change to it still plays
-//   (the background music excepted); an effect started in the same step (frame or input) just
-//   before the change is the new scene's, which plays it as it is made;
+// - once a scene has run for 0.2 s, no effect started before the change to it still plays (the
+//   background music excepted; the click of the button that closed the last scene may end
+//   within that time); an effect started in the same step (frame or input) just before the
+//   change is the new scene's, which plays it as it is made;
 // - the settings file loads whenever it has changed, and holds what the store holds in memory.
 #pragma once
 
@@ -57,8 +58,10 @@ class Invariants {
   std::set<int> endedByThemselves_;
   std::vector<int> playedThisStep_;
   uint64_t sceneChanges_ = 0;
-  // The scene changes asked for when a scene last started running, until checked.
+  // The scene changes asked for when a scene last started running, and the frame at which its
+  // effects are checked, until checked.
   std::optional<uint64_t> startedRunning_;
+  uint64_t leftoverCheckFrame_ = 0;
   std::string runningName_;
   std::optional<FileStamp> settingsStamp_;
   nlohmann::json savedEntries_ = nlohmann::json::object();
