@@ -3,12 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/io/texture_cache.h"
+
 namespace engine::headless {
 
 bool decodeImage(const std::string& bytes, Texture& out) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return false;
-  SDL_Surface* surface = IMG_Load_RW(stream, 1);
+  // Only the formats the book ships, found by their signature as a device finds them: SDL_image's
+  // other loaders take whatever looks like their format (text holding "<svg", for one) and some
+  // of them leak on damaged input.
+  SDL_Surface* surface = nullptr;
+  if (IMG_isPNG(stream)) {
+    if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(stream);
+  } else if (IMG_isJPG(stream)) {
+    surface = IMG_LoadJPG_RW(stream);
+  }
+  SDL_RWclose(stream);
   if (surface == nullptr) return false;
   out.width = surface->w;
   out.height = surface->h;

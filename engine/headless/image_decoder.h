@@ -1,5 +1,5 @@
-// Picture decoding for the texture cache: the bytes are decoded for real (SDL2_image), so a
-// corrupt picture is refused as on a device, but only the size is kept.
+// Picture decoding for the texture cache: PNG and JPEG bytes are decoded for real (SDL2_image), so
+// a corrupt picture, or one in another format, is refused as on a device; only the size is kept.
 #pragma once
 
 #include <string>

@@ -32,5 +32,9 @@ class TextureCache {
 
 // Size from a PNG or JPEG header; false for anything else or a truncated header.
 bool readImageSize(const std::string& bytes, int& width, int& height);
+// Whether the bytes are a PNG file whose every chunk lies whole within them, up to the end chunk.
+// Decoders check it first: the PNG reader would otherwise read on past the end of a damaged
+// file, for as long as the chunk's length says (up to 2 GB of nothing, minutes of work).
+bool pngChunksComplete(const std::string& bytes);
 
 }  // namespace engine

@@ -21,7 +21,16 @@ ImageDecoder sdlImageDecoder() {
   return [](const std::string& bytes, Texture& out) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    // Only the formats the book ships, by their signature: SDL_image's other loaders take
+    // whatever looks like their format (text holding "<svg", for one) and some leak on damaged
+    // input.
+    SDL_Surface* surface = nullptr;
+    if (IMG_isPNG(rw)) {
+      if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(rw);
+    } else if (IMG_isJPG(rw)) {
+      surface = IMG_LoadJPG_RW(rw);
+    }
+    SDL_RWclose(rw);
     if (!surface) return false;
     out.width = surface->w;
     out.height = surface->h;

@@ -342,5 +342,8 @@ void SceneMenu::onKeyReleased(KeyCode key, Event*) {
 void SceneMenu::showForParents() {
   if (activePanel_ != kHome) return;
   unschedule("gantiIcon");
+  // The hero's timed hop may have started its voice during the bounce; it must not play on over
+  // the parental gate.
+  QueltoAudio::stopAllEffects();
   scenes::replaceScene("ScenePersetujuan", TransitionKind::Fade, 0.5f);
 }

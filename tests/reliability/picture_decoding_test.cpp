@@ -1,0 +1,95 @@
+// Damaged and foreign pictures through the headless backend's decoder, as the fuzzer found them:
+// a PNG whose chunk runs past the end of the file (the PNG reader went on reading nothing for
+// minutes), a text holding "<svg" (SDL_image's SVG loader leaked on it), other formats. Each is
+// refused at once; whole PNG and JPEG pictures still decode.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "engine/headless/image_decoder.h"
+#include "engine/io/texture_cache.h"
+#include "test_files.h"
+
+namespace reliability_test {
+namespace {
+
+std::string pngBytes(int width, int height) {
+  test_support::TempDir dir("nolu-pictures");
+  EXPECT_TRUE(test_support::writePicture(dir.path(), "p.png", width, height));
+  std::ifstream in(dir.path() + "p.png", std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string jpegBytes(int width, int height) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  std::string bytes;
+  if (surface == nullptr) return bytes;
+  std::vector<char> buffer(64 * 1024);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  if (IMG_SaveJPG_RW(surface, rw, 0, 90) == 0) {
+    bytes.assign(buffer.data(), static_cast<size_t>(SDL_RWtell(rw)));
+  }
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+// The offset of the first chunk of that type.
+size_t chunkAt(const std::string& png, const std::string& type) {
+  size_t at = 8;
+  while (at + 12 <= png.size()) {
+    if (png.compare(at + 4, 4, type) == 0) return at;
+    uint32_t length = (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+                      (uint32_t(uint8_t(png[at + 2])) << 8) | uint8_t(png[at + 3]);
+    at += 12 + length;
+  }
+  return std::string::npos;
+}
+
+TEST(PictureDecodingTest, WholePngAndJpegPicturesDecode) {
+  for (const std::string& bytes : {pngBytes(7, 5), jpegBytes(7, 5)}) {
+    ASSERT_FALSE(bytes.empty());
+    engine::Texture texture;
+    ASSERT_TRUE(engine::headless::decodeImage(bytes, texture));
+    EXPECT_EQ(texture.width, 7);
+    EXPECT_EQ(texture.height, 5);
+  }
+}
+
+TEST(PictureDecodingTest, DamagedAndForeignPicturesAreRefused) {
+  const std::string png = pngBytes(4, 3);
+  const size_t end = chunkAt(png, "IEND");
+  ASSERT_NE(end, std::string::npos);
+  // The end chunk claims 1 GB of data that the file does not hold.
+  std::string longChunk = png;
+  longChunk[end] = 0x40;
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a chunk running past the end", longChunk},
+      {"no end chunk", png.substr(0, end)},
+      {"cut inside the header", png.substr(0, 20)},
+      {"an SVG text", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='3'></svg>"},
+      {"a GIF", std::string("GIF89a\x04\x00\x03\x00\x00\x00\x00;", 13)},
+      {"a bitmap", std::string("BM\x3a\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00", 14)},
+      {"nothing", ""},
+  };
+  for (const Case& c : cases) {
+    engine::Texture texture;
+    EXPECT_FALSE(engine::headless::decodeImage(c.bytes, texture)) << c.what;
+    EXPECT_FALSE(engine::pngChunksComplete(c.bytes)) << c.what;
+  }
+  EXPECT_TRUE(engine::pngChunksComplete(png));
+}
+
+}  // namespace
+}  // namespace reliability_test

@@ -1,0 +1,38 @@
+// nolu-monkey's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "tools/monkey/mix.h"
+
+namespace monkey {
+
+struct MonkeyOptions {
+  int64_t events = 10000;
+  uint64_t seed = 1;
+  std::string assetsDir;               // default: the asset pack of the build
+  std::optional<std::string> dataDir;  // default: a new temporary folder, removed at exit
+  std::string outDir = ".";            // where replay scripts go
+  std::optional<engine::Size> screen;  // default: a device screen drawn for each launch
+  Mix mix;
+  std::optional<std::string> trace;
+  std::optional<std::string> replay;  // a script to run, with the checks, in place of random input
+  bool keep = false;                  // keep the replay scripts of a run without faults
+  bool help = false;
+  bool helpMix = false;  // list the input kinds and their weights
+};
+
+struct ParsedMonkeyOptions {
+  MonkeyOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+// args excludes the program name. Options take their value as the next word or after '='.
+ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args);
+const char* monkeyUsage();
+
+}  // namespace monkey
