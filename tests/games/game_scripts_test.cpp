@@ -2,13 +2,12 @@
 // to the result scene, on the build's asset pack.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "sim_script.h"
 #include "test_files.h"
 
 namespace games_test {
@@ -23,18 +22,6 @@ struct Script {
   const char* verdict;
 };
 
-std::vector<nlohmann::json> runScript(const std::string& script, const std::string& traceFile) {
-  std::string command = std::string(NOLU_SIM_PROGRAM) + " --script " + script + " --trace " +
-                        traceFile + " 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::vector<nlohmann::json> trace;
-  std::ifstream in(traceFile);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) trace.push_back(nlohmann::json::parse(line));
-  }
-  return trace;
-}
-
 void collect(const nlohmann::json& node, std::vector<nlohmann::json>& out) {
   out.push_back(node);
   for (const auto& child : node.value("children", nlohmann::json::array())) collect(child, out);
@@ -48,7 +35,8 @@ TEST_P(GameScript, PlaysItsGameToTheResultScene) {
   }
   const Script& script = GetParam();
   test_support::TempDir dir("nolu-game-script");
-  auto trace = runScript(std::string(NOLU_GAME_SCRIPTS) + "/" + script.file, dir.path() + "trace");
+  auto trace = test_support::runSimScript(
+      NOLU_SIM_PROGRAM, std::string(NOLU_GAME_SCRIPTS) + "/" + script.file, dir.path() + "trace");
 
   std::vector<std::string> scenes;
   nlohmann::json lastDump;

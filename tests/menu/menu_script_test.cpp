@@ -1,36 +1,24 @@
 // The tester's script in scripts/ that walks from launch into page 3, played by nolu-sim.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "sim_script.h"
 #include "test_files.h"
 
 namespace {
-
-std::vector<nlohmann::json> runScript(const std::string& script, const std::string& traceFile) {
-  std::string command = std::string(NOLU_SIM_PROGRAM) + " --script " + script + " --trace " +
-                        traceFile + " 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::vector<nlohmann::json> trace;
-  std::ifstream in(traceFile);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) trace.push_back(nlohmann::json::parse(line));
-  }
-  return trace;
-}
 
 TEST(MenuScript, LaunchToPageThreeReadByMyself) {
   if (!std::filesystem::exists(std::string(NOLU_DEFAULT_ASSET_DIR) + "/gfx/BackgroundMenu.jpg")) {
     GTEST_SKIP() << "the asset pack is not built in this tree";
   }
   test_support::TempDir dir("nolu-menu-script");
-  auto trace = runScript(std::string(NOLU_MENU_SCRIPTS) + "/to-page3-read-by-myself.sim",
-                         dir.path() + "trace");
+  auto trace = test_support::runSimScript(
+      NOLU_SIM_PROGRAM, std::string(NOLU_MENU_SCRIPTS) + "/to-page3-read-by-myself.sim",
+      dir.path() + "trace");
   struct Replace {
     std::string to, transition;
     double t, duration;

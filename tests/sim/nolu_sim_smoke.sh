@@ -1,6 +1,7 @@
 #!/bin/sh
 # nolu-sim on the real application: launch, the Java side's notifications through the exported
-# functions, and the exit statuses. Pictures and sounds are not needed: an empty asset folder.
+# functions, a screenshot, and the exit statuses. No pictures or sounds are needed: the asset
+# folder may be empty.
 # usage: nolu_sim_smoke.sh NOLU_SIM EMPTY_FOLDER
 sim="$1"
 assets="$2"
@@ -17,6 +18,13 @@ echo "$trace" | grep -q '^{"t":0.5,"ev":"loop","op":"stop"}' || fail "java pause
 echo "$trace" | grep -q '^{"t":1.5,"ev":"loop","op":"start"}' || fail "java resumed did not restart it"
 echo "$trace" | grep -q '"ev":"messagebox","message":"/sdcard/shot 1.png","title":"Screenshot Captured"' ||
   fail "java copied did not show the path"
+
+# Screenshots come from the desktop backend's offscreen renderer, linked into the program.
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+printf 'wait 0.5\nscreenshot %s/a/shot.png\n' "$shots" | "$sim" --assets "$assets" >/dev/null ||
+  fail "the screenshot command failed"
+head -c 8 "$shots/a/shot.png" | od -An -c | grep -q 'P   N   G' || fail "the screenshot is no PNG"
 
 "$sim" --assets "$assets" --no-such-option </dev/null >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a bad command line must exit with 2"
