@@ -126,6 +126,9 @@ std::vector<sim::Command> gesture(Kind kind, const Screen& s, std::mt19937_64& r
     }
     case Kind::Drag:
       return drag(randomPoint(s, rng), randomPoint(s, rng), rng);
+    case Kind::Guide:
+      // The session asks for guided input itself; here it is a tap on a button.
+      return {at(sim::Op::Tap, targetPoint(s, rng))};
     case Kind::ButtonDrag:
       return drag(targetPoint(s, rng), chance(rng, 0.5) ? targetPoint(s, rng) : randomPoint(s, rng),
                   rng);

@@ -22,6 +22,7 @@ constexpr std::array<KindInfo, kKindCount> kKinds{{
     {Kind::Mash, "mash", 3},
     {Kind::Drag, "drag", 3},
     {Kind::ButtonDrag, "button-drag", 4},
+    {Kind::Guide, "guide", 0.5},
     {Kind::Back, "back", 4},
     {Kind::Menu, "menu", 1},
     {Kind::OtherKey, "other", 1},

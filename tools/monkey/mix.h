@@ -17,6 +17,7 @@ enum class Kind {
   Mash,         // several taps on one button within the same frame
   Drag,         // down, a few moves, up, between random points
   ButtonDrag,   // a drag that starts on a button
+  Guide,        // what only someone who reads the screen does (the parental gate's answer)
   Back,         // the device's back key
   Menu,         // the menu key
   OtherKey,     // any other key

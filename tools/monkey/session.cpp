@@ -12,6 +12,7 @@
 #include "engine/io/settings_store.h"
 #include "engine/scene/director.h"
 #include "tools/monkey/gestures.h"
+#include "tools/monkey/guides.h"
 #include "tools/monkey/invariants.h"
 #include "tools/monkey/targets.h"
 #include "tools/sim/runner.h"
@@ -168,7 +169,11 @@ SessionResult Session::run() {
   }
   while (!o_.commands && going && result_.events < o_.events && !host_.ended()) {
     Screen screen{targetBoxes(), visibleArea(), lastWebAddress_};
-    for (const sim::Command& command : gesture(nextKind(), screen, rng_)) {
+    Kind kind = nextKind();
+    std::vector<sim::Command> commands;
+    if (kind == Kind::Guide) commands = guidedInput();
+    if (commands.empty()) commands = gesture(kind, screen, rng_);
+    for (const sim::Command& command : commands) {
       if (result_.events >= o_.events || host_.ended()) break;
       if (!(going = perform(command))) break;
     }

@@ -32,8 +32,8 @@ class QueltoAudio {
   static void pauseAllEffects();
   static void resumeAllEffects();
 
-  // Plays <root><name>.ogg as the background music; checks neither the file, the switch nor a
-  // music already playing.
+  // Plays <root><name>.ogg as the background music, in place of one still playing; checks
+  // neither the file nor the switch.
   static void playBackgroundMusic(const std::string& name, bool loop);
   // The looping "sfx/theme", unless a music is already set or the music switch is off.
   static void playMainTheme();

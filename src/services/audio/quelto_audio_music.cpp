@@ -15,6 +15,9 @@ constexpr const char* kMainTheme = "sfx/theme";
 }  // namespace
 
 void QueltoAudio::playBackgroundMusic(const std::string& name, bool loop) {
+  // Callers stop the old music first; one that did not (a scene made twice by a double tap, only
+  // the second shown) would leave the first music looping with no id left to stop it.
+  if (_MusicID != -1) engine::AudioPlayer::stop(_MusicID);
   _MusicID =
       engine::AudioPlayer::play(QueltoRes::getResourcesPath() + getFullPath(name), loop, 1.0f);
 }
