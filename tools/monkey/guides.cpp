@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "engine/nodes/sprite.h"
@@ -51,17 +50,26 @@ sim::Command waitHalfASecond() {
   return c;
 }
 
+// The digit 1 to 5 of a file named prefix + digit + ".png", or 0.
+char numbered(const std::string& file, const std::string& prefix) {
+  if (file.size() != prefix.size() + 5 || file.compare(0, prefix.size(), prefix) != 0 ||
+      file.compare(prefix.size() + 1, 4, ".png") != 0) {
+    return 0;
+  }
+  char digit = file[prefix.size()];
+  return digit >= '1' && digit <= '5' ? digit : 0;
+}
+
 std::vector<sim::Command> parentalGateAnswer(const std::vector<Picture>& pictures) {
-  static const std::regex word("gfx/PersetujuanTeks([1-5])\\.png");
-  static const std::regex object("gfx/PersetujuanPilihan([1-5])\\.png");
   std::vector<std::pair<float, char>> words;
   std::map<char, engine::Vec2> objects;
   const Picture* open = nullptr;
   for (const Picture& p : pictures) {
-    std::smatch m;
-    if (p.shown && std::regex_match(p.file, m, word)) words.push_back({p.centre.x, m.str(1)[0]});
-    if (p.shown && std::regex_match(p.file, m, object)) objects[m.str(1)[0]] = p.centre;
+    // The open button shows only once the answer is in.
     if (p.file == "gfx/PersetujuanButtonBuka.png") open = &p;
+    if (!p.shown) continue;
+    if (char n = numbered(p.file, "gfx/PersetujuanTeks")) words.push_back({p.centre.x, n});
+    if (char n = numbered(p.file, "gfx/PersetujuanPilihan")) objects[n] = p.centre;
   }
   if (words.size() != 3 || open == nullptr) return {};
   std::sort(words.begin(), words.end());
