@@ -184,6 +184,25 @@ TEST_F(InvariantsTest, AnEffectOfTheLastSceneMustNotPlayOnInTheNext) {
   }
 }
 
+TEST_F(InvariantsTest, NodesAndSoundsMustNotGrowWithoutBound) {
+  auto scene = engine::Scene::create();
+  engine::Director::instance().runWithScene(scene);
+  // The scene and 4,999 children: 5,000 nodes.
+  for (int i = 0; i < 4999; ++i) scene->addChild(engine::Node::create());
+  EXPECT_EQ(problem(), "");
+  scene->addChild(engine::Node::create());
+  EXPECT_NE(problem().find("5001 nodes on screen"), std::string::npos);
+  scene->removeAllChildren();
+
+  std::vector<int> ids;
+  for (int i = 0; i < 32; ++i) ids.push_back(playLong());
+  EXPECT_EQ(problem(), "");
+  ids.push_back(playLong());
+  EXPECT_NE(problem().find("33 sounds"), std::string::npos);
+  for (int id : ids) engine::AudioPlayer::stop(id);
+  EXPECT_EQ(problem(), "");
+}
+
 TEST_F(InvariantsTest, TheSettingsFileMustLoadAndHoldWhatTheStoreHolds) {
   engine::Director::instance().runWithScene(engine::Scene::create());
   engine::SettingsStore& store = engine::SettingsStore::instance();

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/io/settings_format.h"
 #include "engine/io/settings_store.h"
+#include "engine/io/texture_cache.h"
 #include "engine/scene/director.h"
 #include "services/audio/quelto_audio.h"
 
@@ -19,6 +20,19 @@ namespace {
 
 // Frames a new scene runs before the effects of the last one must have ended (0.2 s).
 constexpr uint64_t kLeftoverFrames = 12;
+
+// Far above what any scene of the book holds (about 60 nodes, 10 sounds at once, 200 pictures
+// after a long run), so that only unbounded growth trips them.
+constexpr size_t kMaxNodes = 5000;
+constexpr size_t kMaxSounds = 32;
+constexpr size_t kMaxPictures = 1000;
+
+size_t nodesUnder(const engine::Node* node) {
+  if (node == nullptr) return 0;
+  size_t count = 1;
+  for (const engine::NodePtr& child : node->children()) count += nodesUnder(child.get());
+  return count;
+}
 
 bool finite(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -106,7 +120,22 @@ std::optional<std::string> Invariants::check() {
   if (auto problem = checkScene()) return problem;
   if (auto problem = checkTrackedSounds()) return problem;
   if (auto problem = checkLeftoverEffects()) return problem;
+  if (auto problem = checkBounds()) return problem;
   return checkSettingsFile();
+}
+
+std::optional<std::string> Invariants::checkBounds() const {
+  engine::Director& director = engine::Director::instance();
+  size_t nodes = director.transition() ? nodesUnder(director.transition()->inScene()) +
+                                             nodesUnder(director.transition()->outScene())
+                                       : nodesUnder(director.runningScene());
+  if (nodes > kMaxNodes) return std::to_string(nodes) + " nodes on screen";
+  if (sounds_.size() > kMaxSounds) {
+    return std::to_string(sounds_.size()) + " sounds playing or paused at once";
+  }
+  size_t pictures = engine::TextureCache::instance().size();
+  if (pictures > kMaxPictures) return std::to_string(pictures) + " pictures in the texture cache";
+  return std::nullopt;
 }
 
 std::optional<std::string> Invariants::checkScene() const {

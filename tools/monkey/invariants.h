@@ -7,7 +7,9 @@
 //   background music excepted; the click of the button that closed the last scene may end
 //   within that time); an effect started in the same step (frame or input) just before the
 //   change is the new scene's, which plays it as it is made;
-// - the settings file loads whenever it has changed, and holds what the store holds in memory.
+// - the settings file loads whenever it has changed, and holds what the store holds in memory;
+// - nothing grows without bound over a long session: nodes on screen, sounds playing at once,
+//   pictures in the texture cache.
 #pragma once
 
 #include <sys/types.h>
@@ -51,6 +53,7 @@ class Invariants {
   std::optional<std::string> checkTrackedSounds();
   std::optional<std::string> checkLeftoverEffects();
   std::optional<std::string> checkSettingsFile();
+  std::optional<std::string> checkBounds() const;
 
   std::string settingsPath_;
   std::map<int, Sound> sounds_;  // started and not reported stopped or ended
