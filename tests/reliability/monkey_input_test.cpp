@@ -13,7 +13,7 @@ namespace {
 
 TEST(MonkeyMixTest, WeightsComeFromTheCommandLine) {
   struct Case {
-    const char* spec;
+    const char* mixText;
     bool good;
     const char* errorHas;
   };
@@ -30,8 +30,8 @@ TEST(MonkeyMixTest, WeightsComeFromTheCommandLine) {
   for (const Case& c : cases) {
     monkey::Mix mix;
     std::string error;
-    EXPECT_EQ(mix.apply(c.spec, error), c.good) << c.spec;
-    EXPECT_NE(error.find(c.errorHas), std::string::npos) << c.spec << ": " << error;
+    EXPECT_EQ(mix.apply(c.mixText, error), c.good) << c.mixText;
+    EXPECT_NE(error.find(c.errorHas), std::string::npos) << c.mixText << ": " << error;
   }
   monkey::Mix mix;
   std::string error;
@@ -57,13 +57,13 @@ TEST(MonkeyMixTest, AllZeroIsRefusedAndABadSpecChangesNothing) {
 TEST(MonkeyMixTest, OnlyKindsWithWeightAreDrawn) {
   monkey::Mix mix;
   std::string error;
-  std::string spec;
+  std::string mixText;
   for (size_t k = 0; k < monkey::kKindCount; ++k) {
     auto kind = static_cast<monkey::Kind>(k);
     bool on = kind == monkey::Kind::Back || kind == monkey::Kind::Idle;
-    spec += std::string(k ? "," : "") + monkey::kindName(kind) + (on ? "=1" : "=0");
+    mixText += std::string(k ? "," : "") + monkey::kindName(kind) + (on ? "=1" : "=0");
   }
-  ASSERT_TRUE(mix.apply(spec, error)) << error;
+  ASSERT_TRUE(mix.apply(mixText, error)) << error;
   std::mt19937_64 rng(1);
   int back = 0, idle = 0;
   for (int i = 0; i < 1000; ++i) {

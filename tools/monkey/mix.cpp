@@ -56,12 +56,12 @@ Mix::Mix() {
   pick_ = std::discrete_distribution<size_t>(weights_.begin(), weights_.end());
 }
 
-bool Mix::apply(std::string_view spec, std::string& error) {
+bool Mix::apply(std::string_view mixText, std::string& error) {
   std::array<double, kKindCount> weights = weights_;
-  while (!spec.empty()) {
-    size_t comma = spec.find(',');
-    std::string_view part = trimmed(spec.substr(0, comma));
-    spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+  while (!mixText.empty()) {
+    size_t comma = mixText.find(',');
+    std::string_view part = trimmed(mixText.substr(0, comma));
+    mixText = comma == std::string_view::npos ? std::string_view() : mixText.substr(comma + 1);
     if (part.empty()) continue;
     size_t equals = part.find('=');
     if (equals == std::string_view::npos) {

@@ -44,7 +44,7 @@ class Mix {
  public:
   Mix();  // the default mix
   // Applies "name=weight,..."; false with a message naming the bad part.
-  bool apply(std::string_view spec, std::string& error);
+  bool apply(std::string_view mixText, std::string& error);
   double weight(Kind kind) const { return weights_[static_cast<size_t>(kind)]; }
   Kind draw(std::mt19937_64& rng);
   // "tap=12,button=30,...", every kind in order.

@@ -35,7 +35,7 @@ const char* monkeyUsage() {
          "  --data DIR    the writable folder, kept between launches (default: a temporary one)\n"
          "  --out DIR     where the replay scripts go (.)\n"
          "  --screen WxH  the device screen (default: one drawn for each launch)\n"
-         "  --mix SPEC    weights of input kinds, e.g. back=20,idle=0; nolu-monkey --help-mix\n"
+         "  --mix WEIGHTS weights of input kinds, e.g. back=20,idle=0; nolu-monkey --help-mix\n"
          "                lists them with their defaults\n"
          "  --trace FILE  the trace of every launch as JSON Lines\n"
          "  --keep        keep the replay scripts when nothing went wrong\n"
