@@ -41,7 +41,7 @@ TEST(MonkeyMixTest, WeightsComeFromTheCommandLine) {
   EXPECT_EQ(mix.weight(monkey::Kind::Tap), monkey::Mix().weight(monkey::Kind::Tap));
 }
 
-TEST(MonkeyMixTest, AllZeroIsRefusedAndABadSpecChangesNothing) {
+TEST(MonkeyMixTest, AllZeroIsRefusedAndABadMixChangesNothing) {
   monkey::Mix mix;
   std::string zeros;
   for (size_t k = 0; k < monkey::kKindCount; ++k) {
