@@ -185,13 +185,13 @@ cairo_surface_t* boardPicture(int level) {
 
 void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, double size,
                 double lw) {
-  struct Spec {
+  struct Look {
     const char* kind;
     double w, h;
     const char* style;
     double ax, ay;
   };
-  static const std::map<std::string, Spec> specs = {
+  static const std::map<std::string, Look> looks = {
       {"egg", {"egg", 0.62, 0.8, "", 0.5, 0.5}},
       {"crown", {"crown", 0.9, 0.62, "", 0.5, 0.5}},
       {"fan", {"fan", 0.95, 0.8, "selir", 0.5, 0.05}},
@@ -220,9 +220,9 @@ void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, do
     drawHead(cr, cx, cy + size * 0.02, size * 0.17, styleFor("permaisuri"), "happy", lw * 0.7);
     return;
   }
-  const auto found = specs.find(object);
-  if (found == specs.end()) return;
-  const Spec& s = found->second;
+  const auto found = looks.find(object);
+  if (found == looks.end()) return;
+  const Look& s = found->second;
   const double w = size * s.w, h = size * s.h;
   nlohmann::json data = {{"anchor", {s.ax, s.ay}}};
   cairo_save(cr);
