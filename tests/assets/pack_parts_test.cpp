@@ -20,7 +20,7 @@ const assetgen::Manifest& manifest() {
 
 bool isStoryPart(const Entry& entry) {
   return entry.file.rfind("gfx/SceneRead", 0) == 0 && entry.kind == Entry::Kind::Picture &&
-         entry.data.contains("at");
+         entry.data.contains("at") && entry.make == "cast";
 }
 
 // Where a part's picture (or one cell of it) lies on the page: left and bottom in design points.

@@ -60,8 +60,122 @@ void palaceGarden(cairo_t* cr) {
   grassBlades(cr, 0, 1024, -2, 26, Rgb::hex(0x4f9a36), 41);
 }
 
+// The view through a window: a patch of garden under the sky.
+void windowView(cairo_t* cr, double x, double y, double w, double h) {
+  const Layer far{Depth::Far, Rgb::hex(0xe3f3f8)};
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  setColour(cr, Rgb::hex(0xaadcf2));
+  cairo_fill(cr);
+  softCloud(cr, {x + w * 0.3, y + h * 0.8}, w * 0.18, Rgb::hex(0xffffff));
+  broadleafTree(cr, x + w * 0.25, y, h * 0.55, kLeaf, far, 7);
+  broadleafTree(cr, x + w * 0.8, y, h * 0.45, kDeepLeaf, far, 8);
+  cairo_restore(cr);
+}
+
+// The concubine's bedroom in the palace, by day: carved teak walls, an arched window onto the
+// garden, batik curtains and a lamp on its bracket.
+void bedroom(cairo_t* cr) {
+  const Rgb teak = Rgb::hex(0xa0683a);
+  teakWall(cr, 230, teak, 170);
+  windowView(cr, 70, 300, 150, 280);
+  archWindow(cr, 62, 292, 166, 300, Rgb::hex(0xaadcf2), teak.darker(0.25));
+  cairo_save(cr);
+  cairo_rectangle(cr, 71, 301, 148, 282);
+  cairo_clip(cr);
+  windowView(cr, 71, 301, 148, 282);
+  cairo_restore(cr);
+  lightPool(cr, {170, 200}, 260, 90, Rgb::hex(0xfff2c8), 0.35);
+  batikHanging(cr, -6, 768, 70, 430, Rgb::hex(0x7a3f8a), Rgb::hex(0xf2c6e0));
+  batikHanging(cr, 236, 768, 56, 380, Rgb::hex(0x7a3f8a), Rgb::hex(0xf2c6e0));
+  oilLamp(cr, {600, 560}, 18, true);
+  woodFloor(cr, 230, Rgb::hex(0xc48a50), 560);
+  // A woven mat under the bed.
+  cairo_move_to(cr, 380, 30);
+  cairo_line_to(cr, 1030, 30);
+  cairo_line_to(cr, 1030, 190);
+  cairo_line_to(cr, 470, 190);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xd9b77a), 1.6);
+}
+
+// A hanging oil lamp on its chain from the ceiling.
+void hangingLamp(cairo_t* cr, double x, double top, double drop) {
+  cairo_move_to(cr, x, top);
+  cairo_line_to(cr, x, top - drop);
+  line(cr, Rgb::hex(0x6b4420), 1.6);
+  oilLamp(cr, {x, top - drop - 8}, 14, true);
+}
+
+// The ceiling of a joglo hall seen from inside: stepped beams (tumpang sari) over the room.
+void hallCeiling(cairo_t* cr, double bottom, const Rgb& wood) {
+  for (int i = 0; i < 4; ++i) {
+    const double y = bottom + i * 26, inset = i * 60;
+    cairo_rectangle(cr, -2 + inset, y, 1028 - 2 * inset, 26);
+    shade(cr, wood.darker(0.06 * i), 1.8);
+    for (double x = 20 + inset; x < 1010 - inset; x += 48) {
+      cairo_move_to(cr, x, y + 6);
+      cairo_line_to(cr, x + 20, y + 20);
+    }
+    line(cr, Rgb::hex(0xf2c14e), 1.6, 0.8);
+  }
+  cairo_rectangle(cr, -2, bottom + 104, 1028, 772 - bottom - 104);
+  shade(cr, wood.darker(0.3), 0);
+}
+
+// The palace's audience hall by day: carved teak walls, great pillars, a red carpet running to
+// the open door at the back through which the queen is taken out.
+void palaceHall(cairo_t* cr) {
+  const Rgb teak = Rgb::hex(0xa0683a);
+  teakWall(cr, 318, teak, 150);
+  // The open door at the back, bright with the day outside.
+  cairo_rectangle(cr, 852, 318, 120, 250);
+  setColour(cr, Rgb::hex(0xbfe6f2));
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, 852, 318, 120, 250);
+  cairo_clip(cr);
+  const Layer far{Depth::Far, Rgb::hex(0xe3f3f8)};
+  groundBand(cr, 360, 6, 9, Rgb::hex(0x9ccf7a), Rgb::hex(0x86c06a), far);
+  coconutPalm(cr, 930, 350, 190, 0.2, far);
+  cairo_restore(cr);
+  cairo_rectangle(cr, 840, 318, 144, 264);
+  cairo_rectangle(cr, 852, 318, 120, 250);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  shade(cr, teak.darker(0.2), 1.8);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  lightPool(cr, {900, 300}, 200, 60, Rgb::hex(0xfff6d8), 0.5);
+  hallCeiling(cr, 610, teak.darker(0.1));
+  for (double x : {70.0, 330.0, 690.0}) carvedPillar(cr, x, 318, 612, 17, teak.darker(0.05));
+  hangingLamp(cr, 200, 610, 60);
+  hangingLamp(cr, 520, 610, 40);
+  tiledFloor(cr, 318, Rgb::hex(0xe8d8bc), 520);
+  // The red carpet with a gold border, narrowing to the back.
+  cairo_move_to(cr, 392, -4);
+  cairo_line_to(cr, 640, -4);
+  cairo_line_to(cr, 566, 318);
+  cairo_line_to(cr, 492, 318);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xb8282e), 1.8);
+  for (double side : {0.0, 1.0}) {
+    cairo_move_to(cr, side ? 624 : 408, -4);
+    cairo_line_to(cr, side ? 560 : 498, 318);
+  }
+  line(cr, Rgb::hex(0xf2c14e), 4);
+  // Great pillars in the front, cut by the screen's edges.
+  carvedPillar(cr, 14, -20, 800, 30, teak);
+  carvedPillar(cr, 1010, -20, 800, 30, teak);
+  lightPool(cr, {520, 160}, 520, 200, Rgb::hex(0x2a1a3a), 0.12);
+}
+
 }  // namespace
 
-void addStoryBackdrops(SceneryTable& table) { table["palace_garden"] = inDesign(palaceGarden); }
+void addStoryBackdrops(SceneryTable& table) {
+  table["palace_garden"] = inDesign(palaceGarden);
+  table["bedroom"] = inDesign(bedroom);
+  table["palace_hall"] = inDesign(palaceHall);
+}
 
 }  // namespace assetgen

@@ -10,6 +10,8 @@ const CastTable& cast() {
   static const CastTable table = [] {
     CastTable t;
     addPage01(t);
+    addPage02(t);
+    addPage03(t);
     return t;
   }();
   return table;

@@ -44,6 +44,30 @@ std::function<void(const DrawArgs&)> inPageClipped(F f) {
   };
 }
 
+// A drawer for a part the page turns by rotation degrees when it makes it: f draws the part as
+// it looks once turned.
+template <class F>
+std::function<void(const DrawArgs&)> inPageTurned(double rotation, F f) {
+  return [rotation, f](const DrawArgs& a) {
+    PageSpace space(a, rotation);
+    f(a.cr);
+  };
+}
+
+template <class F>
+std::function<void(const DrawArgs&)> inPageTurnedClipped(double rotation, F f) {
+  return [rotation, f](const DrawArgs& a) {
+    cairo_save(a.cr);
+    cairo_rectangle(a.cr, kPartMargin, kPartMargin, a.w - 2 * kPartMargin, a.h - 2 * kPartMargin);
+    cairo_clip(a.cr);
+    {
+      PageSpace space(a, rotation);
+      f(a.cr);
+    }
+    cairo_restore(a.cr);
+  };
+}
+
 // A drawer for a sprite sheet: f draws cell k in the page's design space, as the page shows the
 // sheet's sprite (each cell is the sprite's picture).
 std::function<void(const DrawArgs&)> inPageCells(int cells, std::function<void(cairo_t*, int)> f);
@@ -55,5 +79,7 @@ std::function<void(const DrawArgs&)> pieceOf(const Figure& figure, int piece);
 std::function<void(const DrawArgs&)> clippedPieceOf(const Figure& figure, int piece);
 
 void addPage01(CastTable& table);
+void addPage02(CastTable& table);
+void addPage03(CastTable& table);
 
 }  // namespace assetgen

@@ -91,14 +91,16 @@ void lid(cairo_t* cr, Pt e, double rx, double ry, Pt a, Pt b, const Rgb& skin, d
   line(cr, kInk, lw * 1.1);
 }
 
-void beard(cairo_t* cr, Pt c, double r, double dx, const Style& s, double lw) {
+void beard(cairo_t* cr, Pt c, double r, double dx, const Style& s, double lw, bool chin,
+           bool moustache) {
   const Pt m{c.x + dx * 1.1, c.y - 0.48 * r};
-  if (s.old) {
+  if (!chin) {
+  } else if (s.old) {
     // A white goatee under the chin and a thin moustache.
     cairo_move_to(cr, m.x - 0.34 * r, m.y - 0.12 * r);
-    cairo_curve_to(cr, m.x - 0.3 * r, m.y - 0.7 * r, m.x - 0.1 * r, m.y - 0.95 * r, m.x,
-                   m.y - 1.05 * r);
-    cairo_curve_to(cr, m.x + 0.1 * r, m.y - 0.95 * r, m.x + 0.3 * r, m.y - 0.7 * r, m.x + 0.34 * r,
+    cairo_curve_to(cr, m.x - 0.3 * r, m.y - 0.45 * r, m.x - 0.1 * r, m.y - 0.56 * r, m.x,
+                   m.y - 0.6 * r);
+    cairo_curve_to(cr, m.x + 0.1 * r, m.y - 0.56 * r, m.x + 0.3 * r, m.y - 0.45 * r, m.x + 0.34 * r,
                    m.y - 0.12 * r);
     cairo_curve_to(cr, m.x + 0.15 * r, m.y - 0.3 * r, m.x - 0.15 * r, m.y - 0.3 * r, m.x - 0.34 * r,
                    m.y - 0.12 * r);
@@ -117,6 +119,7 @@ void beard(cairo_t* cr, Pt c, double r, double dx, const Style& s, double lw) {
     shade(cr, s.hair, lw * 0.8);
   }
   // Moustache, curled up at the ends.
+  if (!moustache) return;
   for (int k : {-1, 1}) {
     cairo_move_to(cr, m.x, m.y + 0.12 * r);
     cairo_curve_to(cr, m.x + k * 0.12 * r, m.y + 0.2 * r, m.x + k * 0.3 * r, m.y + 0.06 * r,
@@ -346,6 +349,12 @@ void headwear(cairo_t* cr, Pt c, double r, double f, const Style& s, double lw) 
   }
 }
 
+// Where a separate jaw shows: the middle of the face below the nose.
+void jawWindow(cairo_t* cr, Pt c, double r, const Face& face) {
+  const double mx = c.x + face.facing * 0.18 * r * 1.1;
+  cairo_rectangle(cr, mx - 0.42 * r, c.y - 1.4 * r, 0.84 * r, 1.02 * r);
+}
+
 }  // namespace
 
 double figureInk(double r) { return std::clamp(r / 14, 1.5, 3.5); }
@@ -486,7 +495,7 @@ void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face,
   cairo_curve_to(cr, n.x - 0.02 * r, n.y - 0.05 * r, n.x + 0.04 * r, n.y - 0.05 * r, n.x + 0.07 * r,
                  n.y);
   line(cr, s.skin.darker(0.35), lw * 0.8);
-  if (face.mouth) drawMouth(cr, {c.x + dx * 1.1, c.y - 0.5 * r}, r, face.mood, 0, lw);
+  if (face.mouth && face.jaw) drawMouth(cr, {c.x + dx * 1.1, c.y - 0.5 * r}, r, face.mood, 0, lw);
   if (face.tear) {
     const Pt t{c.x + dx - 0.3 * r, eyeY - 0.28 * r};
     cairo_move_to(cr, t.x, t.y + 0.12 * r);
@@ -494,6 +503,39 @@ void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face,
     cairo_curve_to(cr, t.x + 0.07 * r, t.y - 0.08 * r, t.x + 0.07 * r, t.y, t.x, t.y + 0.12 * r);
     shade(cr, Rgb::hex(0x9fd6f2), lw * 0.5);
   }
+}
+
+void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {
+  cairo_save(cr);
+  if (face.tilt != 0) {
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, rad(face.tilt));
+    cairo_translate(cr, -c.x, -c.y);
+  }
+  const double dx = face.facing * 0.18 * r;
+  // A little wider than the window in the face, so that no seam shows; the inside of the mouth
+  // at its top is what shows when the jaw drops.
+  cairo_save(cr);
+  const double mx = c.x + dx * 1.1;
+  cairo_rectangle(cr, mx - 0.44 * r, c.y - 1.5 * r, 0.88 * r, 1.35 * r);
+  cairo_clip(cr);
+  cairo_save(cr);
+  smoothLoop(cr, faceOutline(c, r, s));
+  cairo_clip(cr);
+  cairo_rectangle(cr, c.x - 2 * r, c.y - 0.46 * r, 4 * r, 0.5 * r);
+  flat(cr, Rgb::hex(0x5a1f1f));
+  cairo_restore(cr);
+  cairo_rectangle(cr, c.x - 2 * r, c.y - 2 * r, 4 * r, 1.56 * r);
+  cairo_clip(cr);
+  smoothLoop(cr, faceOutline(c, r, s));
+  shade(cr, s.skin, lw);
+  cairo_restore(cr);
+  cairo_move_to(cr, mx - 0.16 * r, c.y - 0.6 * r);
+  cairo_curve_to(cr, mx - 0.05 * r, c.y - 0.66 * r, mx + 0.05 * r, c.y - 0.66 * r, mx + 0.16 * r,
+                 c.y - 0.6 * r);
+  line(cr, s.skin.darker(0.3), lw * 0.7);
+  if (s.beard) beard(cr, c, r, dx, s, lw, true, false);
+  cairo_restore(cr);
 }
 
 void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {
@@ -509,11 +551,23 @@ void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& fac
     ellipse(cr, c.x + k * 0.96 * r - f * 0.1 * r, c.y, 0.17 * r, 0.24 * r);
     shade(cr, s.skin, lw);
   }
-  smoothLoop(cr, faceOutline(c, r, s));
-  shade(cr, s.skin, lw);
+  if (face.jaw) {
+    smoothLoop(cr, faceOutline(c, r, s));
+    shade(cr, s.skin, lw);
+  } else {
+    // The chin is cut out of the face; a separate jaw part behind the head fills the gap.
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, c.x - 3 * r, c.y - 3 * r, 6 * r, 6 * r);
+    jawWindow(cr, c, r, face);
+    cairo_clip(cr);
+    smoothLoop(cr, faceOutline(c, r, s));
+    shade(cr, s.skin, lw);
+    cairo_restore(cr);
+  }
   frontHair(cr, c, r, f, s, lw);
   drawFeatures(cr, c, r, s, face, lw);
-  if (s.beard && face.beard) beard(cr, c, r, f * 0.18 * r, s, lw);
+  if (s.beard) beard(cr, c, r, f * 0.18 * r, s, lw, face.beard && face.jaw, true);
   if (face.headwear) headwear(cr, c, r, f, s, lw);
   cairo_restore(cr);
 }

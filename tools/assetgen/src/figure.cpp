@@ -371,6 +371,8 @@ void Figure::drawLimb(cairo_t* cr, const Limb& l) const {
 }
 
 void Figure::drawNeck(cairo_t* cr) const {
+  // Without its chin the head hangs its jaw part behind it, where a neck would hide it.
+  if (!face_.jaw) return;
   const Pt top = neckTopSet_ ? neckTop_ : Pt{head_.x, head_.y - r_ * 0.55};
   tube(cr, {neck_ + Pt{0, r_ * 0.05}, top}, r_ * 0.5, style_.skin, lw_);
   // The head's shadow on the neck, kept inside it.

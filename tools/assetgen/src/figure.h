@@ -25,6 +25,7 @@ struct Face {
   Eyes eyes = Eyes::Open;
   bool mouth = true;     // false where a separate mouth or jaw part shows it
   bool beard = true;     // false where a separate chin part shows it
+  bool jaw = true;       // false where a separate lower jaw behind the head shows the chin
   bool headwear = true;  // false where a separate crown shows it
   bool tear = false;
   double tilt = 0;  // degrees, anticlockwise
@@ -32,6 +33,9 @@ struct Face {
 
 // A head with its face, hair and headwear, centred at c with radius r.
 void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+// A head's lower jaw as its own part, for a head drawn with face.jaw false: the dark inside of
+// the mouth (shown when the part drops), the lower lip, chin and beard.
+void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // The face alone (eyes, brows, nose, mouth, cheeks), for heads drawn by their own shape.
 void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // An eye of radius-r scale in the given state, used by eye sheets.
@@ -83,7 +87,7 @@ class Figure {
   // Where the neck ends under a separate head, when the body's picture ends below the default.
   Figure& neckTo(Pt top);
 
-  Face& faceRef() { return face_; }
+  const Face& faceSettings() const { return face_; }
   Pt head() const { return head_; }
   double r() const { return r_; }
   double ink() const { return lw_; }
@@ -96,6 +100,9 @@ class Figure {
   void drawPiece(cairo_t* cr, int k) const;
   // The whole character at once.
   void drawWhole(cairo_t* cr) const;
+  // A limb that is not the figure's own part but is drawn in its dress (where another part
+  // holds it).
+  void drawLimbShape(cairo_t* cr, const Limb& limb) const { drawLimb(cr, limb); }
 
  private:
   void drawLimb(cairo_t* cr, const Limb& limb) const;

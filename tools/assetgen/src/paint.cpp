@@ -27,6 +27,13 @@ PageSpace::PageSpace(const DrawArgs& a) : cr_(a.cr) {
   cairo_transform(cr_, &m);
 }
 
+PageSpace::PageSpace(const DrawArgs& a, double rotation) : PageSpace(a) {
+  const double px = a.data.at("at")[0].get<double>(), py = a.data.at("at")[1].get<double>();
+  cairo_translate(cr_, px, py);
+  cairo_rotate(cr_, rotation * M_PI / 180);
+  cairo_translate(cr_, -px, -py);
+}
+
 PageSpace::~PageSpace() { cairo_restore(cr_); }
 
 namespace {

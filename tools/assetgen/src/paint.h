@@ -30,6 +30,9 @@ inline Pt normal(Pt v) { return {-v.y, v.x}; }
 class PageSpace {
  public:
   explicit PageSpace(const DrawArgs& args);
+  // For a part the page turns by rotation degrees (clockwise) when it makes it: shapes drawn at
+  // design points land there once the part is turned.
+  PageSpace(const DrawArgs& args, double rotation);
   ~PageSpace();
   PageSpace(const PageSpace&) = delete;
   PageSpace& operator=(const PageSpace&) = delete;

@@ -242,6 +242,42 @@ void drawPalaceFence(cairo_t* cr, double x0, double x1, double base, double gate
   }
 }
 
+void drawCabinet(cairo_t* cr, double x0, double x1, double bottom, double top, double lw) {
+  const Rgb teak = Rgb::hex(0x8a5a2b), inside = Rgb::hex(0x5a3a22);
+  const double split = x0 + (x1 - x0) * 0.44;
+  // Feet, the body, and a carved crest on top.
+  for (double x : {x0 + 14, x1 - 14}) box(cr, x - 9, bottom + 2, 18, 18, 4, teak.darker(0.2), lw);
+  cairo_rectangle(cr, x0, bottom + 16, x1 - x0, top - bottom - 40);
+  shade(cr, teak, lw);
+  cairo_move_to(cr, x0, top - 24);
+  cairo_line_to(cr, x1, top - 24);
+  cairo_line_to(cr, x1 - 10, top - 12);
+  cairo_curve_to(cr, (x0 + x1) / 2 + 40, top - 10, (x0 + x1) / 2 + 20, top - 2, (x0 + x1) / 2,
+                 top - 2);
+  cairo_curve_to(cr, (x0 + x1) / 2 - 20, top - 2, (x0 + x1) / 2 - 40, top - 10, x0 + 10, top - 12);
+  cairo_close_path(cr);
+  shade(cr, teak.darker(0.1), lw);
+  ellipse(cr, (x0 + x1) / 2, top - 14, 8, 6);
+  shade(cr, kGold, lw * 0.6);
+  // The open shelves: a dark inside and a board under each thing the page stands on it.
+  cairo_rectangle(cr, x0 + 10, bottom + 30, split - x0 - 16, top - bottom - 64);
+  shade(cr, inside, lw * 0.8);
+  for (double y : {482.0, 398.0, 313.0, 234.0}) {
+    cairo_rectangle(cr, x0 + 4, y - 8, split - x0 - 6, 8);
+    shade(cr, teak.lighter(0.1), lw * 0.8);
+  }
+  // Two doors with carved panels and gold pulls.
+  for (int k = 0; k < 2; ++k) {
+    const double dx0 = split + 6 + k * (x1 - split - 12) / 2, dw = (x1 - split - 12) / 2 - 4;
+    box(cr, dx0, bottom + 34, dw, top - bottom - 72, 6, teak.lighter(0.06), lw * 0.9);
+    box(cr, dx0 + 10, bottom + 60, dw - 20, (top - bottom) * 0.3, 20, teak.darker(0.08), lw * 0.7);
+    box(cr, dx0 + 10, bottom + 80 + (top - bottom) * 0.3, dw - 20, (top - bottom) * 0.3, 20,
+        teak.darker(0.08), lw * 0.7);
+    ellipse(cr, k == 0 ? dx0 + dw - 10 : dx0 + 10, (bottom + top) / 2, 4, 4);
+    shade(cr, kGold, lw * 0.5);
+  }
+}
+
 void drawEagleWing(cairo_t* cr, Pt root, Pt tip, double joint, const Style& s, double lw) {
   const Pt along = tip - root, side = normal(unit(along));
   const double len = length(along);
