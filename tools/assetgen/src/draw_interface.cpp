@@ -4,6 +4,7 @@
 
 #include "draw.h"
 #include "fonts.h"
+#include "icons.h"
 
 namespace assetgen {
 
@@ -28,180 +29,6 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double radius, c
   setColour(cr, kWhite, 0.35);
   roundedRect(cr, x + lw * 2, y + lw * 2, w - lw * 4, (h - lw * 2.5) * 0.42, radius * 0.8);
   cairo_fill(cr);
-}
-
-void icon(cairo_t* cr, const std::string& name, double cx, double cy, double s, double lw) {
-  const Rgb white = kWhite;
-  setColour(cr, white);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  auto strokeWhite = [&](double width) {
-    cairo_set_line_width(cr, width + lw * 2);
-    setColour(cr, kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
-    setColour(cr, white);
-    cairo_stroke(cr);
-  };
-  if (name == "play" || name == "arrow_right") {
-    cairo_move_to(cr, cx - s * 0.35, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx - s * 0.35, cy + s * 0.45);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-  } else if (name == "book") {
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, cx, cy - s * 0.3);
-      cairo_curve_to(cr, cx + side * s * 0.2, cy - s * 0.45, cx + side * s * 0.4, cy - s * 0.4,
-                     cx + side * s * 0.5, cy - s * 0.35);
-      cairo_line_to(cr, cx + side * s * 0.5, cy + s * 0.4);
-      cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.35, cx + side * s * 0.15, cy + s * 0.38,
-                     cx, cy + s * 0.45);
-      cairo_close_path(cr);
-      fillInk(cr, white, lw);
-    }
-  } else if (name == "lock" || name == "unlock") {
-    cairo_arc(cr, cx, cy - s * 0.1, s * 0.25, M_PI, name == "lock" ? 2 * M_PI : 1.6 * M_PI);
-    strokeWhite(s * 0.1);
-    box(cr, cx - s * 0.35, cy - s * 0.1, s * 0.7, s * 0.5, s * 0.08, white, lw);
-  } else if (name == "music_on" || name == "music_off") {
-    blob(cr, cx - s * 0.22, cy + s * 0.28, s * 0.15, s * 0.12, white, lw);
-    blob(cr, cx + s * 0.25, cy + s * 0.2, s * 0.15, s * 0.12, white, lw);
-    cairo_move_to(cr, cx - s * 0.1, cy + s * 0.28);
-    cairo_line_to(cr, cx - s * 0.1, cy - s * 0.35);
-    cairo_line_to(cr, cx + s * 0.37, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.37, cy + s * 0.2);
-    strokeWhite(s * 0.08);
-    if (name == "music_off") {
-      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
-      strokeWhite(s * 0.1);
-    }
-  } else if (name == "close") {
-    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.3);
-    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.3);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.3);
-    strokeWhite(s * 0.14);
-  } else if (name == "star") {
-    starPath(cr, cx, cy, s * 0.5, s * 0.22, 5);
-    fillInk(cr, Rgb::hex(0xffe066), lw);
-  } else if (name == "exit") {
-    box(cr, cx - s * 0.4, cy - s * 0.45, s * 0.45, s * 0.9, 3, white, lw);
-    cairo_move_to(cr, cx - s * 0.05, cy);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.15);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.15);
-    strokeWhite(s * 0.1);
-  } else if (name == "undo" || name == "replay") {
-    cairo_arc(cr, cx, cy, s * 0.32, M_PI * 0.9, M_PI * 2.5);
-    strokeWhite(s * 0.12);
-    cairo_move_to(cr, cx - s * 0.5, cy - s * 0.05);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.2);
-    cairo_line_to(cr, cx - s * 0.12, cy - s * 0.05);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-  } else if (name == "download") {
-    cairo_move_to(cr, cx, cy - s * 0.4);
-    cairo_line_to(cr, cx, cy + s * 0.15);
-    cairo_move_to(cr, cx - s * 0.25, cy - s * 0.05);
-    cairo_line_to(cr, cx, cy + s * 0.2);
-    cairo_line_to(cr, cx + s * 0.25, cy - s * 0.05);
-    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.4);
-    strokeWhite(s * 0.1);
-  } else if (name == "grid") {
-    for (int i = 0; i < 4; ++i)
-      box(cr, cx - s * 0.4 + (i % 2) * s * 0.45, cy - s * 0.4 + (i / 2) * s * 0.45, s * 0.35,
-          s * 0.35, s * 0.08, white, lw);
-  } else if (name == "mail") {
-    box(cr, cx - s * 0.45, cy - s * 0.3, s * 0.9, s * 0.6, s * 0.06, white, lw);
-    cairo_move_to(cr, cx - s * 0.42, cy - s * 0.26);
-    cairo_line_to(cr, cx, cy + s * 0.05);
-    cairo_line_to(cr, cx + s * 0.42, cy - s * 0.26);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
-  } else if (name == "people") {
-    for (int side : {-1, 1}) {
-      blob(cr, cx + side * s * 0.2, cy - s * 0.2, s * 0.16, s * 0.16, white, lw);
-      cairo_arc(cr, cx + side * s * 0.2, cy + s * 0.35, s * 0.25, M_PI, 2 * M_PI);
-      cairo_close_path(cr);
-      fillInk(cr, white, lw);
-    }
-  } else if (name == "home") {
-    cairo_move_to(cr, cx - s * 0.45, cy);
-    cairo_line_to(cr, cx, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.3, cy);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-    box(cr, cx - s * 0.09, cy + s * 0.12, s * 0.18, s * 0.28, 2, Rgb::hex(0xf59a3c), lw * 0.6);
-  } else if (name == "voice_on" || name == "voice_off") {
-    cairo_move_to(cr, cx - s * 0.45, cy - s * 0.15);
-    cairo_line_to(cr, cx - s * 0.25, cy - s * 0.15);
-    cairo_line_to(cr, cx, cy - s * 0.4);
-    cairo_line_to(cr, cx, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.25, cy + s * 0.15);
-    cairo_line_to(cr, cx - s * 0.45, cy + s * 0.15);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-    if (name == "voice_on") {
-      for (double r : {0.22, 0.38}) {
-        cairo_arc(cr, cx + s * 0.05, cy, s * r, -M_PI / 4, M_PI / 4);
-        strokeWhite(s * 0.07);
-      }
-    } else {
-      cairo_move_to(cr, cx + s * 0.12, cy - s * 0.2);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.2);
-      cairo_move_to(cr, cx + s * 0.45, cy - s * 0.2);
-      cairo_line_to(cr, cx + s * 0.12, cy + s * 0.2);
-      strokeWhite(s * 0.08);
-    }
-  } else if (name == "text_on" || name == "text_off") {
-    box(cr, cx - s * 0.42, cy - s * 0.35, s * 0.84, s * 0.7, s * 0.1, white, lw);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, s * 0.06);
-    for (int i = 0; i < 3; ++i) {
-      cairo_move_to(cr, cx - s * 0.28, cy - s * 0.18 + i * s * 0.18);
-      cairo_line_to(cr, cx + s * 0.28, cy - s * 0.18 + i * s * 0.18);
-    }
-    cairo_stroke(cr);
-    if (name == "text_off") {
-      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
-      strokeWhite(s * 0.1);
-    }
-  } else if (name == "puzzle") {
-    box(cr, cx - s * 0.35, cy - s * 0.3, s * 0.6, s * 0.6, s * 0.06, white, lw);
-    blob(cr, cx + s * 0.3, cy, s * 0.13, s * 0.13, white, lw);
-    blob(cr, cx - s * 0.05, cy - s * 0.35, s * 0.13, s * 0.13, white, lw);
-  } else if (name == "magnifier") {
-    blob(cr, cx - s * 0.1, cy - s * 0.1, s * 0.3, s * 0.3, Rgb::hex(0xbfe3ff), lw * 1.5);
-    band(cr, cx + s * 0.12, cy + s * 0.12, cx + s * 0.42, cy + s * 0.42, s * 0.12,
-         Rgb::hex(0x8a5a2b), lw);
-  } else if (name == "arrow_up_right") {
-    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
-    cairo_line_to(cr, cx + s * 0.35, cy - s * 0.35);
-    cairo_move_to(cr, cx - s * 0.05, cy - s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy - s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.05);
-    strokeWhite(s * 0.12);
-  } else if (name == "clock") {
-    blob(cr, cx, cy, s * 0.45, s * 0.45, white, lw);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, lw * 1.2);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx, cy - s * 0.3);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.05);
-    cairo_stroke(cr);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 void starBurst(cairo_t* cr, double cx, double cy, double r, const Rgb& colour, double lw) {
@@ -248,7 +75,7 @@ void addInterfaceDrawers(DrawerTable& table) {
     const std::string ic = a.text("icon");
     const double iconSize = a.h * 0.45;
     const double textX = ic.empty() ? a.w / 2 : a.w / 2 + iconSize * 0.45;
-    if (!ic.empty()) icon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
+    if (!ic.empty()) drawIcon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
     drawText(a.cr, a.text("text"), textX, a.h * 0.44,
              {Font::Rounded, a.h * 0.32, kWhite, a.lw, a.w - iconSize * 1.6 - a.h * 0.3});
   };
@@ -259,7 +86,7 @@ void addInterfaceDrawers(DrawerTable& table) {
     setColour(a.cr, kWhite, 0.3);
     ellipse(a.cr, a.w / 2, a.h * 0.33, r * 0.65, r * 0.35);
     cairo_fill(a.cr);
-    icon(a.cr, a.text("icon"), a.w / 2, a.h / 2, r * 1.1, a.lw * 0.8);
+    drawIcon(a.cr, a.text("icon"), a.w / 2, a.h / 2, r * 1.1, a.lw * 0.8);
   };
   table["arrow_button"] = [](const DrawArgs& a) {
     const bool right = a.text("direction") == "right";
@@ -452,9 +279,9 @@ void addInterfaceDrawers(DrawerTable& table) {
     if (g == 0) {
       drawObject(a.cr, "flower", cx - s * 0.22, cy, s * 0.45, a.lw);
       drawObject(a.cr, "butterfly", cx + s * 0.22, cy, s * 0.45, a.lw);
-      icon(a.cr, "magnifier", cx, cy + s * 0.1, s * 0.5, a.lw);
+      drawIcon(a.cr, "magnifier", cx, cy + s * 0.1, s * 0.5, a.lw);
     } else if (g == 1) {
-      icon(a.cr, "puzzle", cx, cy, s * 0.9, a.lw);
+      drawIcon(a.cr, "puzzle", cx, cy, s * 0.9, a.lw);
     } else if (g == 2) {
       drawObject(a.cr, "egg", cx, cy - s * 0.22, s * 0.55, a.lw);
       drawObject(a.cr, "basket", cx, cy + s * 0.2, s * 0.7, a.lw);
@@ -489,12 +316,12 @@ void addInterfaceDrawers(DrawerTable& table) {
     if (a.text("icon") == "star")
       starBurst(a.cr, a.h * 0.55, a.h / 2, a.h * 0.36, Rgb::hex(0xffd54a), a.lw);
     else
-      icon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
+      drawIcon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
   };
   table["help"] = [](const DrawArgs& a) {
     box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 26, Rgb::hex(0xfff8e6), a.lw);
     box(a.cr, a.lw * 4, a.lw * 4, a.h * 0.5, a.h * 0.5, 16, named("orange"), a.lw);
-    icon(a.cr, a.text("icon"), a.lw * 4 + a.h * 0.25, a.lw * 4 + a.h * 0.25, a.h * 0.38, a.lw);
+    drawIcon(a.cr, a.text("icon"), a.lw * 4 + a.h * 0.25, a.lw * 4 + a.h * 0.25, a.h * 0.38, a.lw);
     drawText(a.cr, a.text("text"), a.w * 0.55, a.h * 0.72,
              {Font::Rounded, a.h * 0.14, Rgb::hex(0x00446e), 0, a.w * 0.85});
   };
