@@ -201,15 +201,6 @@ void magnifier(const Pen& p) {
   band(p.cr, p.x(0.12), p.y(0.12), p.x(0.42), p.y(0.42), p.s * 0.12, Rgb::hex(0x8a5a2b), p.lw);
 }
 
-void arrowUpRight(const Pen& p) {
-  p.move(-0.4, 0.4);
-  p.line(0.35, -0.35);
-  p.move(-0.05, -0.4);
-  p.line(0.4, -0.4);
-  p.line(0.4, 0.05);
-  p.strokeWhite(0.12);
-}
-
 void clock(const Pen& p) {
   blob(p.cr, p.cx, p.cy, p.s * 0.45, p.s * 0.45, kWhite, p.lw);
   setColour(p.cr, kInk);
@@ -248,7 +239,6 @@ const std::map<std::string, IconDrawer>& icons() {
       {"text_off", [](const Pen& p) { text(p, false); }},
       {"puzzle", puzzle},
       {"magnifier", magnifier},
-      {"arrow_up_right", arrowUpRight},
       {"clock", clock},
   };
   return table;
