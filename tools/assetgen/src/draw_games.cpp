@@ -298,6 +298,16 @@ void addGameDrawers(DrawerTable& table) {
       }
       ++i;
     }
+    // A paper mount round the picture, narrow enough to leave every difference area clear.
+    cairo_rectangle(a.cr, 0, 0, a.w, a.h);
+    setColour(a.cr, ui::kPaper);
+    cairo_set_line_width(a.cr, 12);
+    cairo_stroke(a.cr);
+    cairo_rectangle(a.cr, 1.5, 1.5, a.w - 3, a.h - 3);
+    cairo_rectangle(a.cr, 6.5, 6.5, a.w - 13, a.h - 13);
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, 2.5);
+    cairo_stroke(a.cr);
   };
   table["puzzle_piece"] = [](const DrawArgs& a) {
     const int level = static_cast<int>(a.number("level", 1));
@@ -478,16 +488,21 @@ void addGameDrawers(DrawerTable& table) {
     }
   };
   table["card_back"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, Rgb::hex(0xf59a3c), a.lw);
-    box(a.cr, a.w * 0.08, a.w * 0.08, a.w * 0.84, a.h - a.w * 0.16, 14, Rgb::hex(0xf7b35c),
-        a.lw * 0.7);
-    setColour(a.cr, kWhite, 0.35);
-    for (double y = a.h * 0.15; y < a.h * 0.9; y += a.h * 0.12)
-      for (double x = a.w * 0.2; x < a.w * 0.85; x += a.w * 0.2) {
-        starPath(a.cr, x, y, 6, 3, 5);
-        cairo_fill(a.cr);
-      }
-    starPath(a.cr, a.w / 2, a.h / 2, a.w * 0.25, a.w * 0.11, 5);
+    // Orange batik: rows of kawung flowers round a gold star.
+    const Rgb orange = Rgb::hex(0xf59a3c);
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, orange, a.lw);
+    const double ix = a.w * 0.08, iw = a.w * 0.84, ih = a.h - a.w * 0.16;
+    box(a.cr, ix, ix, iw, ih, 14, Rgb::hex(0xf7b35c), a.lw * 0.7);
+    cairo_save(a.cr);
+    roundedRect(a.cr, ix, ix, iw, ih, 14);
+    cairo_clip(a.cr);
+    int row = 0;
+    for (double y = ix + 8; y < ix + ih; y += 30, ++row)
+      for (double x = ix + (row % 2 ? 22 : 7); x < ix + iw + 15; x += 30)
+        kawung(a.cr, x, y, 11, Rgb::hex(0xfbc97f), 0.01);
+    cairo_restore(a.cr);
+    blob(a.cr, a.w / 2, a.h / 2, a.w * 0.3, a.w * 0.3, orange, a.lw * 0.8);
+    starPath(a.cr, a.w / 2, a.h / 2 + 2, a.w * 0.24, a.w * 0.105, 5);
     fillInk(a.cr, Rgb::hex(0xffd54a), a.lw);
   };
   table["card_face"] = [](const DrawArgs& a) {

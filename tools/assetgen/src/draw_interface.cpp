@@ -259,15 +259,15 @@ void addInterfaceDrawers(DrawerTable& table) {
         ellipse(a.cr, dx, dy, 3, 3);
         cairo_fill(a.cr);
       }
-    drawText(a.cr, a.text("text"), x + w / 2, y + 38, {Font::Rounded, 34, ui::kLetter, 0, w * 0.9});
+    drawText(a.cr, a.text("text"), x + w / 2, y + 36, {Font::Rounded, 34, ui::kLetter, 0, w * 0.9});
     const double cx = x + w / 2, size = 140, gap = w * 0.24;
     struct Sticker {
       double x, y, turn;
     };
-    const Sticker places[4] = {{cx - gap, y + 150, -0.08},
-                               {cx + gap, y + 150, 0.06},
-                               {cx - gap, y + 318, 0.05},
-                               {cx + gap, y + 318, -0.07}};
+    const Sticker places[4] = {{cx - gap, y + 142, -0.08},
+                               {cx + gap, y + 142, 0.06},
+                               {cx - gap, y + 306, 0.05},
+                               {cx + gap, y + 306, -0.07}};
     for (int i = 0; i < 4; ++i) {
       const Sticker& p = places[i];
       cairo_save(a.cr);
@@ -322,7 +322,24 @@ void addInterfaceDrawers(DrawerTable& table) {
              {Font::Rounded, a.h * 0.5, kWhite, a.lw, a.w * 0.8});
   };
   table["object"] = [](const DrawArgs& a) {
-    drawObject(a.cr, a.text("object"), a.w / 2, a.h / 2, std::min(a.w, a.h) * 0.9, a.lw);
+    // Drawn once to measure it, then centred and sized to the card: objects drawn about a foot
+    // or a handle would otherwise sit low or to one side.
+    cairo_surface_t* drawn = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(drawn);
+    drawObject(cr, a.text("object"), 0, 0, std::min(a.w, a.h) * 0.9, a.lw);
+    cairo_destroy(cr);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(drawn, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+      const double fit = std::min({a.w * 0.84 / w, a.h * 0.84 / h, 1.25});
+      cairo_save(a.cr);
+      cairo_translate(a.cr, a.w / 2, a.h / 2);
+      cairo_scale(a.cr, fit, fit);
+      cairo_set_source_surface(a.cr, drawn, -(x + w / 2), -(y + h / 2));
+      cairo_paint(a.cr);
+      cairo_restore(a.cr);
+    }
+    cairo_surface_destroy(drawn);
   };
   table["object_button"] = [](const DrawArgs& a) {
     plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 22, named("blue"), a.lw);

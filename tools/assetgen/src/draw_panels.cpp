@@ -200,7 +200,7 @@ void bubble(cairo_t* cr, double w, double h, bool tailRight, double lw) {
   const double x = lw, y = lw, bh = h - 2 * lw - lw * 2;
   auto outline = [&](double dy) {
     roundedRect(cr, x, y + dy, bw, bh, 26);
-    if (!tailRight) return;
+    if (!tailRight || dy > 0) return;
     cairo_move_to(cr, x + bw - 30, y + dy + bh * 0.3);
     cairo_line_to(cr, w - lw * 1.5, y + dy + bh * 0.5);
     cairo_line_to(cr, x + bw - 30, y + dy + bh * 0.7);
