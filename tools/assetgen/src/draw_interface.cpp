@@ -58,10 +58,12 @@ void addInterfaceDrawers(DrawerTable& table) {
           a.lw);
     const std::string ic = a.text("icon");
     const double iconSize = a.h * 0.45;
-    const double textX = ic.empty() ? a.w / 2 : a.w / 2 + iconSize * 0.45;
+    // The word is centred in the room the icon leaves it.
+    const double left = ic.empty() ? a.h * 0.3 : a.h * 0.42 + iconSize * 0.6 + a.lw;
+    const double right = a.w - a.h * 0.22;
     if (!ic.empty()) drawIcon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
-    drawText(a.cr, a.text("text"), textX, a.h * 0.44,
-             {Font::Rounded, a.h * 0.32, kWhite, a.lw, a.w - iconSize * 1.6 - a.h * 0.3});
+    drawText(a.cr, a.text("text"), (left + right) / 2, a.h * 0.44,
+             {Font::Rounded, a.h * 0.32, kWhite, a.lw, right - left});
   };
   table["round_button"] = [](const DrawArgs& a) {
     const double r = std::min(a.w, a.h) / 2 - a.lw * 1.5;
