@@ -118,8 +118,8 @@ void drawSprites(benchmark::State& state, bool turning) {
 void BM_SpritesTurning(benchmark::State& state) { drawSprites(state, true); }
 void BM_SpritesUpright(benchmark::State& state) { drawSprites(state, false); }
 
-BENCHMARK(BM_SpritesTurning)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesUpright)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesTurning)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesUpright)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

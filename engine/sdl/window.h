@@ -32,6 +32,8 @@ class Window {
   Vec2 pixelsPerUnit() const;
   // Draws the frame and shows it.
   void present(const View& view);
+  // Frees the textures of what the engine has let go.
+  void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
 
  private:

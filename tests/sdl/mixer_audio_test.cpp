@@ -137,6 +137,24 @@ TEST_F(MixerAudioTest, DroppingAPlayingSoundFromTheCacheLetsItFinish) {
   EXPECT_GT(again, 0);
 }
 
+TEST_F(MixerAudioTest, ReleasingIdleSoundsKeepsThosePlayingAndThosePreloaded) {
+  writeTone(dir_ / "other.wav", 0.05);
+  AudioPlayer::preload("other.wav");
+  const int playing = AudioPlayer::play("long.wav");
+  const int stopped = AudioPlayer::play("short.wav");
+  ASSERT_GT(playing, 0);
+  ASSERT_GT(stopped, 0);
+  AudioPlayer::stop(stopped);
+  EXPECT_EQ(mixer_->decodedCount(), 3u);
+  mixer_->releaseIdle();
+  EXPECT_EQ(mixer_->decodedCount(), 2u) << "long.wav plays and other.wav was preloaded";
+  AudioPlayer::uncache("other.wav");
+  AudioPlayer::stop(playing);
+  mixer_->releaseIdle();
+  EXPECT_EQ(mixer_->decodedCount(), 0u);
+  EXPECT_GT(AudioPlayer::play("short.wav"), 0) << "decoded again when it plays again";
+}
+
 TEST_F(MixerAudioTest, OggVorbisSoundsPlayAndEnd) {
   // The packaged sounds are Ogg Vorbis; sox (a dependency of the asset pack) makes one.
   const auto ogg = dir_ / "tone.ogg";

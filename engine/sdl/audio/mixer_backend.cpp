@@ -142,10 +142,23 @@ void MixerBackend::resume(int id) {
 }
 
 void MixerBackend::preload(const std::string& fullPath) {
-  if (open_) chunk(fullPath);
+  if (open_ && chunk(fullPath)) preloaded_.insert(fullPath);
+}
+
+void MixerBackend::releaseIdle() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    if (preloaded_.count(it->first) != 0 || table_.pathInUse(it->first)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second);
+    dropWhenIdle_.erase(it->first);
+    it = chunks_.erase(it);
+  }
 }
 
 void MixerBackend::uncache(const std::string& fullPath) {
+  preloaded_.erase(fullPath);
   // A chunk in use stays until its sounds are over; freeing it would cut them off.
   dropWhenIdle_.insert(fullPath);
   dropIfUnused(fullPath);

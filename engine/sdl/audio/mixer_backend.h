@@ -33,6 +33,10 @@ class MixerBackend : public AudioBackend {
   void release() override;
 
   int channelCount() const;
+  // Frees the decoded sounds that nothing plays and that the application did not preload (at a
+  // scene switch: the next scene's sounds are decoded again when they play).
+  void releaseIdle();
+  size_t decodedCount() const { return chunks_.size(); }
 
  private:
   MixerBackend() = default;
@@ -46,6 +50,7 @@ class MixerBackend : public AudioBackend {
   ChannelTable table_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> dropWhenIdle_;
+  std::set<std::string> preloaded_;  // kept until uncached
   bool open_ = false;
 };
 

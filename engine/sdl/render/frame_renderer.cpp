@@ -28,11 +28,20 @@ void FrameRenderer::drawFrame(const View& view) {
   SDL_RenderSetClipRect(res_.renderer, nullptr);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
+  res_.textures.beginFrame();
+  res_.labels.beginFrame();
   if (const Scene* top = Director::instance().topScene()) drawScene(*top, view);
-  if (++frames_ % kPurgeEveryFrames == 0) {
-    res_.textures.purge();
-    res_.labels.purge();
-  }
+  if (++frames_ % kPurgeEveryFrames == 0) releaseUnused();
+}
+
+void FrameRenderer::releaseUnused() {
+  res_.textures.purge();
+  res_.labels.purge();
+}
+
+void FrameRenderer::keepOnlyWhatWasDrawn() {
+  res_.textures.keepOnlyUsedThisFrame();
+  res_.labels.keepOnlyUsedThisFrame();
 }
 
 void FrameRenderer::drawScene(const Scene& scene, const View& view) {
@@ -46,6 +55,7 @@ void FrameRenderer::drawScene(const Scene& scene, const View& view) {
 void FrameRenderer::drawTree(const Scene& scene, const View& view) {
   const SDL_Rect clip = visibleRectInPixels(view);
   SDL_RenderSetClipRect(res_.renderer, &clip);
+  res_.batch.cullOutside(clip);
   NodeDrawer(res_, view.scale()).draw(scene, designToPixels(view));
   res_.batch.flush();
   SDL_RenderSetClipRect(res_.renderer, nullptr);

@@ -25,6 +25,10 @@ class FrameRenderer {
   // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
   // the next call).
   SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view);
+  // Frees the textures of pictures and labels that the engine has let go.
+  void releaseUnused();
+  // Frees every texture that the last frame did not draw (an offscreen shot).
+  void keepOnlyWhatWasDrawn();
 
   RenderResources& resources() { return res_; }
   SDL_Renderer* renderer() const { return res_.renderer; }

@@ -77,6 +77,17 @@ int GeometryBatch::piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) 
 }
 
 void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
+  float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+  for (int i = 1; i < 4; ++i) {
+    left = std::min(left, corners[i].position.x);
+    right = std::max(right, corners[i].position.x);
+    top = std::min(top, corners[i].position.y);
+    bottom = std::max(bottom, corners[i].position.y);
+  }
+  if (right <= visible_.x || left >= visible_.x + visible_.w || bottom <= visible_.y ||
+      top >= visible_.y + visible_.h) {
+    return;
+  }
   use(texture, blend);
   const int pieces = piecesFor(texture, corners);
   if (pieces == 1) {

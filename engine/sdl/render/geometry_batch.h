@@ -21,6 +21,8 @@ class GeometryBatch {
  public:
   explicit GeometryBatch(SDL_Renderer* renderer);
 
+  // Quads wholly outside this rectangle (pixels) are not drawn at all.
+  void cullOutside(const SDL_Rect& visible) { visible_ = visible; }
   // Corners in order bottom-left, bottom-right, top-right, top-left of the drawn picture.
   void addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]);
   void addTriangle(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[3]);
@@ -40,6 +42,7 @@ class GeometryBatch {
   std::vector<int> indices_;
   std::vector<SDL_Vertex> grid_;  // corners of the pieces of a cut quad
   bool reportedFailure_ = false;
+  SDL_Rect visible_{0, 0, 1 << 24, 1 << 24};
 };
 
 }  // namespace engine::sdl

@@ -11,6 +11,16 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Whether the weak owner is this very texture. Comparing the shared control blocks needs no
+// lock: an address reused by a new texture comes with a new block.
+bool sameOwner(const std::weak_ptr<Texture>& owner, const TexturePtr& texture) {
+  return !owner.owner_before(texture) && !texture.owner_before(owner);
+}
+
+}  // namespace
+
 TextureStore::~TextureStore() {
   for (auto& [key, entry] : entries_) {
     if (entry.sdl) SDL_DestroyTexture(entry.sdl);
@@ -20,13 +30,19 @@ TextureStore::~TextureStore() {
 
 SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   if (!texture) return nullptr;
-  auto it = entries_.find(texture.get());
-  // A dead owner means the address was reused by a new texture.
-  if (it != entries_.end() && it->second.owner.lock() == texture) return it->second.sdl;
-  if (it != entries_.end() && it->second.sdl) SDL_DestroyTexture(it->second.sdl);
-  SDL_Texture* sdl = load(*texture);
-  entries_[texture.get()] = Entry{texture, sdl};
-  return sdl;
+  if (lastKey_ == texture.get() && sameOwner(last_->owner, texture)) {
+    last_->usedInFrame = frame_;
+    return last_->sdl;
+  }
+  Entry& entry = entries_[texture.get()];
+  if (!sameOwner(entry.owner, texture)) {
+    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+    entry = Entry{texture, load(*texture)};
+  }
+  entry.usedInFrame = frame_;
+  lastKey_ = texture.get();
+  last_ = &entry;
+  return entry.sdl;
 }
 
 SDL_Texture* TextureStore::load(Texture& texture) {
@@ -77,15 +93,26 @@ SDL_Texture* TextureStore::particleDot() {
   return dot_;
 }
 
-void TextureStore::purge() {
+template <typename Drop>
+void TextureStore::dropWhere(Drop drop) {
+  lastKey_ = nullptr;
+  last_ = nullptr;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.owner.expired()) {
+    if (drop(it->second)) {
       if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+void TextureStore::purge() {
+  dropWhere([](const Entry& e) { return e.owner.expired(); });
+}
+
+void TextureStore::keepOnlyUsedThisFrame() {
+  dropWhere([this](const Entry& e) { return e.usedInFrame != frame_; });
 }
 
 }  // namespace engine::sdl

@@ -1,9 +1,10 @@
 // The SDL textures of one renderer, made from the engine's textures on first use and dropped
-// once the engine lets go of the texture.
+// once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -22,17 +23,29 @@ class TextureStore {
   SDL_Texture* get(const TexturePtr& texture);
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
+  // A new frame begins (for keepOnlyUsedThisFrame).
+  void beginFrame() { ++frame_; }
   // Frees what belongs to textures the engine no longer holds.
   void purge();
+  // Frees every texture the current frame did not draw.
+  void keepOnlyUsedThisFrame();
+  size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
+    uint64_t usedInFrame = 0;
   };
   SDL_Texture* load(Texture& texture);
+  template <typename Drop>
+  void dropWhere(Drop drop);
   SDL_Renderer* renderer_;
   std::unordered_map<const Texture*, Entry> entries_;
+  // The entry found last: sprites of one picture come in runs.
+  const Texture* lastKey_ = nullptr;
+  Entry* last_ = nullptr;
+  uint64_t frame_ = 0;
   SDL_Texture* dot_ = nullptr;
 };
 
