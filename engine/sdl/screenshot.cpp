@@ -39,7 +39,7 @@ struct Offscreen {
       surface = nullptr;
       return false;
     }
-    frame = std::make_unique<FrameRenderer>(renderer);
+    frame = std::make_unique<FrameRenderer>(renderer, surface);
     return true;
   }
 };

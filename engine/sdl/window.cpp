@@ -37,7 +37,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {}
+    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Window::~Window() {
   frame_.reset();
@@ -61,6 +64,9 @@ Vec2 Window::pixelsPerUnit() const {
 }
 
 void Window::present(const View& view) {
+  // SDL's software renderer draws into the window's surface (made again when the window is
+  // resized): pictures are blitted straight into it.
+  if (software_) frame_->setCanvas(SDL_GetWindowSurface(window_));
   frame_->drawFrame(view);
   SDL_RenderPresent(renderer_);
 }

@@ -40,6 +40,7 @@ class Window {
   Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unique_ptr<FrameRenderer> frame_;
 };
 

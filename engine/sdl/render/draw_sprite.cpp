@@ -71,12 +71,43 @@ void drawPart(RenderResources& res, const Sprite& sprite, const Rect& part, SDL_
 
 uint8_t times(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
+// A picture that can go straight onto the software renderer's canvas: upright, one texel a pixel,
+// neither mirrored nor tinted nor faded, blended as usual. Where it lands then (top-left pixel).
+bool blitsAt(const Sprite& sprite, const Affine& toPixels, SDL_Color color, int& x, int& y) {
+  constexpr float kExact = 1e-4f;
+  const Size content = sprite.contentSize();
+  const Rect rect = sprite.textureRect();
+  if (toPixels.b != 0 || toPixels.c != 0 || std::fabs(toPixels.a - 1) > kExact ||
+      std::fabs(toPixels.d + 1) > kExact || sprite.flippedX() || sprite.flippedY() ||
+      sprite.blendAdditive() || color.r != 255 || color.g != 255 || color.b != 255 ||
+      color.a != 255 || content.width != rect.size.width || content.height != rect.size.height) {
+    return false;
+  }
+  const Vec2 topLeft = toPixels.apply(Vec2(0, content.height));
+  x = static_cast<int>(std::lround(topLeft.x));
+  y = static_cast<int>(std::lround(topLeft.y));
+  return true;
+}
+
 }  // namespace
 
 void drawSprite(RenderResources& res, const Sprite& sprite, const Affine& toPixels) {
   const Size content = sprite.contentSize();
-  drawPart(res, sprite, Rect(0, 0, content.width, content.height),
-           vertexColor(sprite.displayedColor(), sprite.displayedOpacity()), toPixels);
+  const SDL_Color color = vertexColor(sprite.displayedColor(), sprite.displayedOpacity());
+  int x = 0, y = 0;
+  if (res.batch.canvas() && sprite.texture() && blitsAt(sprite, toPixels, color, x, y)) {
+    res.textures.get(sprite.texture());
+    if (SDL_Surface* encoded = res.textures.encodedOf(sprite.texture())) {
+      const Rect r = sprite.textureRect();
+      const SDL_Rect from{static_cast<int>(std::lround(r.origin.x)),
+                          static_cast<int>(std::lround(r.origin.y)),
+                          static_cast<int>(std::lround(r.size.width)),
+                          static_cast<int>(std::lround(r.size.height))};
+      res.batch.blit(encoded, from, x, y);
+      return;
+    }
+  }
+  drawPart(res, sprite, Rect(0, 0, content.width, content.height), color, toPixels);
 }
 
 void drawProgressBar(RenderResources& res, const ProgressBar& bar, const Affine& toPixels) {

@@ -18,7 +18,9 @@ constexpr unsigned kPurgeEveryFrames = 120;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : res_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas) : res_(renderer) {
+  setCanvas(canvas);
+}
 
 FrameRenderer::~FrameRenderer() {
   if (target_) SDL_DestroyTexture(target_);
@@ -76,11 +78,15 @@ SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& v
     }
   }
   SDL_Texture* previous = SDL_GetRenderTarget(res_.renderer);
+  // The target texture's pixels are the renderer's own: nothing is blitted into them.
+  SDL_Surface* canvas = res_.batch.canvas();
+  res_.batch.setCanvas(nullptr);
   SDL_SetRenderTarget(res_.renderer, target_);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
   drawScene(scene, view);
   SDL_SetRenderTarget(res_.renderer, previous);
+  res_.batch.setCanvas(canvas);
   return target_;
 }
 

@@ -13,7 +13,10 @@ namespace engine::sdl {
 
 class FrameRenderer {
  public:
-  explicit FrameRenderer(SDL_Renderer* renderer);
+  // canvas: the surface a software renderer draws into, when the caller knows it; pictures are
+  // then blitted straight into it where they can be.
+  explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr);
+  void setCanvas(SDL_Surface* canvas) { res_.batch.setCanvas(canvas); }
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;

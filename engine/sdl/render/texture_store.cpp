@@ -21,11 +21,21 @@ bool sameOwner(const std::weak_ptr<Texture>& owner, const TexturePtr& texture) {
 
 }  // namespace
 
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 TextureStore::~TextureStore() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
-  }
+  for (auto& [key, entry] : entries_) release(entry);
   if (dot_) SDL_DestroyTexture(dot_);
+}
+
+void TextureStore::release(Entry& entry) {
+  if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  if (entry.encoded) SDL_FreeSurface(entry.encoded);
+  entry.sdl = nullptr;
+  entry.encoded = nullptr;
 }
 
 SDL_Texture* TextureStore::get(const TexturePtr& texture) {
@@ -36,8 +46,8 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   }
   Entry& entry = entries_[texture.get()];
   if (!sameOwner(entry.owner, texture)) {
-    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
-    entry = Entry{texture, load(*texture)};
+    release(entry);
+    entry = load(texture);
   }
   entry.usedInFrame = frame_;
   lastKey_ = texture.get();
@@ -45,7 +55,9 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   return entry.sdl;
 }
 
-SDL_Texture* TextureStore::load(Texture& texture) {
+TextureStore::Entry TextureStore::load(const TexturePtr& picture) {
+  Texture& texture = *picture;
+  Entry entry{picture};
   SDL_Surface* own = decodedSurface(texture);
   SDL_Surface* surface = own;
   if (!surface) {
@@ -55,22 +67,31 @@ SDL_Texture* TextureStore::load(Texture& texture) {
   }
   if (!surface) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());
-    return nullptr;
+    return entry;
   }
   // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? nullptr
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
+  SDL_Surface* pixels = argb ? argb : surface;
+  entry.sdl = SDL_CreateTextureFromSurface(renderer_, pixels);
+  if (!entry.sdl) {
+    log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
+  } else if (software_) {
+    entry.encoded = SDL_DuplicateSurface(pixels);
+    if (entry.encoded) {
+      SDL_SetSurfaceBlendMode(entry.encoded, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceRLE(entry.encoded, 1);
+    }
+  }
   SDL_FreeSurface(argb);
-  if (!sdl) log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
   // Once uploaded the decoded pixels are only a second copy; another renderer reloads the file.
   if (own) {
     texture.handle.reset();
   } else {
     SDL_FreeSurface(surface);
   }
-  return sdl;
+  return entry;
 }
 
 SDL_Texture* TextureStore::particleDot() {
@@ -99,7 +120,7 @@ void TextureStore::dropWhere(Drop drop) {
   last_ = nullptr;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (drop(it->second)) {
-      if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+      release(it->second);
       it = entries_.erase(it);
     } else {
       ++it;

@@ -1,5 +1,8 @@
 // The SDL textures of one renderer, made from the engine's textures on first use and dropped
 // once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
+// For SDL's software renderer each picture also has a run-length-encoded copy, which an upright
+// picture shown one texel a pixel is blitted from: runs of clear pixels are skipped, runs of
+// opaque ones copied, several times faster than the renderer's own copy.
 #pragma once
 
 #include <SDL.h>
@@ -14,13 +17,17 @@ namespace engine::sdl {
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureStore(SDL_Renderer* renderer);
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
   // Null when the picture cannot be loaded (logged once per texture).
   SDL_Texture* get(const TexturePtr& texture);
+  // The run-length-encoded copy of the texture got last (software renderer only; else null).
+  SDL_Surface* encodedOf(const TexturePtr& texture) const {
+    return lastKey_ == texture.get() && last_ ? last_->encoded : nullptr;
+  }
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).
@@ -35,12 +42,15 @@ class TextureStore {
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
+    SDL_Surface* encoded = nullptr;
     uint64_t usedInFrame = 0;
   };
-  SDL_Texture* load(Texture& texture);
+  Entry load(const TexturePtr& texture);
+  static void release(Entry& entry);
   template <typename Drop>
   void dropWhere(Drop drop);
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unordered_map<const Texture*, Entry> entries_;
   // The entry found last: sprites of one picture come in runs.
   const Texture* lastKey_ = nullptr;
