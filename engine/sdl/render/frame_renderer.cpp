@@ -1,6 +1,7 @@
 #include "engine/sdl/render/frame_renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
@@ -24,6 +25,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas) : res_
 
 FrameRenderer::~FrameRenderer() {
   if (target_) SDL_DestroyTexture(target_);
+  if (snapshot_.texture) SDL_DestroyTexture(snapshot_.texture);
+  if (snapshot_.pixels) SDL_FreeSurface(snapshot_.pixels);
 }
 
 void FrameRenderer::drawFrame(const View& view) {
@@ -34,6 +37,36 @@ void FrameRenderer::drawFrame(const View& view) {
   res_.labels.beginFrame();
   if (const Scene* top = Director::instance().topScene()) drawScene(*top, view);
   if (++frames_ % kPurgeEveryFrames == 0) releaseUnused();
+}
+
+FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view) {
+  SDL_Surface* canvas = res_.batch.canvas();
+  if (!canvas) return {};
+  Snapshot& s = snapshot_;
+  if (!s.pixels || s.pixels->w != canvas->w || s.pixels->h != canvas->h ||
+      s.pixels->format->format != canvas->format->format) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.pixels) SDL_FreeSurface(s.pixels);
+    s.pixels = SDL_CreateRGBSurfaceWithFormat(0, canvas->w, canvas->h, 32, canvas->format->format);
+    s.texture = SDL_CreateTexture(res_.renderer, canvas->format->format,
+                                  SDL_TEXTUREACCESS_STREAMING, canvas->w, canvas->h);
+    if (!s.pixels || !s.texture) {
+      log("render: no snapshot %dx%d: %s", canvas->w, canvas->h, SDL_GetError());
+      return {};
+    }
+  }
+  SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(res_.renderer);
+  drawScene(scene, view);
+  SDL_RenderFlush(res_.renderer);
+  for (int y = 0; y < canvas->h; ++y) {
+    std::memcpy(static_cast<Uint8*>(s.pixels->pixels) + y * s.pixels->pitch,
+                static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch,
+                static_cast<size_t>(canvas->w) * 4);
+  }
+  SDL_UpdateTexture(s.texture, nullptr, s.pixels->pixels, s.pixels->pitch);
+  SDL_RenderClear(res_.renderer);
+  return s;
 }
 
 void FrameRenderer::releaseUnused() {

@@ -28,6 +28,14 @@ class FrameRenderer {
   // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
   // the next call).
   SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view);
+  // With a canvas: the scene drawn alone, on black, into the canvas and copied out, as pixels of
+  // the canvas's format and as a texture of them (both owned here, valid until the next call).
+  // Null pixels without a canvas.
+  struct Snapshot {
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+  Snapshot snapshotScene(const Scene& scene, const View& view);
   // Frees the textures of pictures and labels that the engine has let go.
   void releaseUnused();
   // Frees every texture that the last frame did not draw (an offscreen shot).
@@ -41,6 +49,7 @@ class FrameRenderer {
   RenderResources res_;
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
+  Snapshot snapshot_;
   unsigned frames_ = 0;
 };
 
