@@ -35,6 +35,9 @@ void FrameRenderer::drawFrame(const View& view) {
   SDL_RenderClear(res_.renderer);
   res_.textures.beginFrame();
   res_.labels.beginFrame();
+  // A transition shows little of the new scene at first: its pictures join the frames as their
+  // decoding finishes, instead of holding up the first frame.
+  res_.textures.waitForPictures(!Director::instance().isInTransition());
   if (const Scene* top = Director::instance().topScene()) drawScene(*top, view);
   if (++frames_ % kPurgeEveryFrames == 0) releaseUnused();
 }

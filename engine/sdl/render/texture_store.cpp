@@ -47,7 +47,13 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   Entry& entry = entries_[texture.get()];
   if (!sameOwner(entry.owner, texture)) {
     release(entry);
-    entry = load(texture);
+    entry = Entry{};
+    if (!load(texture, entry)) {
+      entries_.erase(texture.get());
+      lastKey_ = nullptr;
+      last_ = nullptr;
+      return nullptr;
+    }
   }
   entry.usedInFrame = frame_;
   lastKey_ = texture.get();
@@ -55,10 +61,12 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   return entry.sdl;
 }
 
-TextureStore::Entry TextureStore::load(const TexturePtr& picture) {
+bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   Texture& texture = *picture;
-  Entry entry{picture};
-  SDL_Surface* own = decodedSurface(texture);
+  SDL_Surface* own = nullptr;
+  const Decode decoded = decodedSurface(texture, wait_, own);
+  if (decoded == Decode::Pending) return false;
+  entry.owner = picture;
   SDL_Surface* surface = own;
   if (!surface) {
     std::string path =
@@ -67,7 +75,7 @@ TextureStore::Entry TextureStore::load(const TexturePtr& picture) {
   }
   if (!surface) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());
-    return entry;
+    return true;
   }
   // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -91,7 +99,7 @@ TextureStore::Entry TextureStore::load(const TexturePtr& picture) {
   } else {
     SDL_FreeSurface(surface);
   }
-  return entry;
+  return true;
 }
 
 SDL_Texture* TextureStore::particleDot() {

@@ -22,8 +22,12 @@ class TextureStore {
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
-  // Null when the picture cannot be loaded (logged once per texture).
+  // Null when the picture cannot be loaded (logged once per texture), or while it is still being
+  // decoded and the store is not to wait for it.
   SDL_Texture* get(const TexturePtr& texture);
+  // Whether pictures still being decoded are waited for (else they are left out of the frame
+  // until they are ready: during a transition, which first shows little of the new scene).
+  void waitForPictures(bool wait) { wait_ = wait; }
   // The run-length-encoded copy of the texture got last (software renderer only; else null).
   SDL_Surface* encodedOf(const TexturePtr& texture) const {
     return lastKey_ == texture.get() && last_ ? last_->encoded : nullptr;
@@ -45,12 +49,14 @@ class TextureStore {
     SDL_Surface* encoded = nullptr;
     uint64_t usedInFrame = 0;
   };
-  Entry load(const TexturePtr& texture);
+  // False when the picture is still being decoded and is not waited for.
+  bool load(const TexturePtr& texture, Entry& entry);
   static void release(Entry& entry);
   template <typename Drop>
   void dropWhere(Drop drop);
   SDL_Renderer* renderer_;
   bool software_ = false;
+  bool wait_ = true;
   std::unordered_map<const Texture*, Entry> entries_;
   // The entry found last: sprites of one picture come in runs.
   const Texture* lastKey_ = nullptr;
