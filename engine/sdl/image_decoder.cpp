@@ -141,7 +141,7 @@ ImageDecoder sdlImageDecoder() {
   };
 }
 
-Decode decodedSurface(const Texture& texture, bool wait, SDL_Surface*& surface) {
+Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
   surface = nullptr;
   void* p = texture.handle.get();
   {
@@ -153,7 +153,10 @@ Decode decodedSurface(const Texture& texture, bool wait, SDL_Surface*& surface) 
   if (!job->done && !wait) return Decode::Pending;
   job->ready.wait(lock, [job] { return job->done; });
   if (!job->surface) log("render: cannot decode picture %s", job->path.c_str());
-  surface = job->surface;
+  surface = std::exchange(job->surface, nullptr);
+  lock.unlock();
+  // The pixels have left the texture: another renderer reloads the file.
+  texture.handle.reset();
   return Decode::Done;
 }
 

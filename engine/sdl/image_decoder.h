@@ -15,10 +15,10 @@ ImageDecoder sdlImageDecoder();
 
 enum class Decode { Done, Pending, NotOurs };
 
-// The pixels this decoder made for the texture (ARGB8888; null when the file did not decode,
-// logged), waiting for them if they are still being decoded and `wait` is set. NotOurs when the
-// handle is not ours (another backend decoded it, or a renderer already took them). The surface
-// stays the texture's.
-Decode decodedSurface(const Texture& texture, bool wait, SDL_Surface*& surface);
+// Takes the pixels this decoder made for the texture (ARGB8888; null when the file did not decode,
+// logged), waiting for them if they are still being decoded and `wait` is set; the caller owns
+// them then. NotOurs when the handle is not ours (another backend decoded it, or a renderer
+// already took them).
+Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface);
 
 }  // namespace engine::sdl

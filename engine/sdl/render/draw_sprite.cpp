@@ -96,8 +96,7 @@ void drawSprite(RenderResources& res, const Sprite& sprite, const Affine& toPixe
   const SDL_Color color = vertexColor(sprite.displayedColor(), sprite.displayedOpacity());
   int x = 0, y = 0;
   if (res.batch.canvas() && sprite.texture() && blitsAt(sprite, toPixels, color, x, y)) {
-    res.textures.get(sprite.texture());
-    if (SDL_Surface* encoded = res.textures.encodedOf(sprite.texture())) {
+    if (SDL_Surface* encoded = res.textures.encoded(sprite.texture())) {
       const Rect r = sprite.textureRect();
       const SDL_Rect from{static_cast<int>(std::lround(r.origin.x)),
                           static_cast<int>(std::lround(r.origin.y)),

@@ -38,11 +38,11 @@ void TextureStore::release(Entry& entry) {
   entry.encoded = nullptr;
 }
 
-SDL_Texture* TextureStore::get(const TexturePtr& texture) {
+TextureStore::Entry* TextureStore::find(const TexturePtr& texture) {
   if (!texture) return nullptr;
   if (lastKey_ == texture.get() && sameOwner(last_->owner, texture)) {
     last_->usedInFrame = frame_;
-    return last_->sdl;
+    return last_;
   }
   Entry& entry = entries_[texture.get()];
   if (!sameOwner(entry.owner, texture)) {
@@ -58,47 +58,59 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   entry.usedInFrame = frame_;
   lastKey_ = texture.get();
   last_ = &entry;
-  return entry.sdl;
+  return &entry;
+}
+
+SDL_Surface* TextureStore::encoded(const TexturePtr& texture) {
+  Entry* entry = software_ ? find(texture) : nullptr;
+  return entry ? entry->encoded : nullptr;
+}
+
+SDL_Texture* TextureStore::get(const TexturePtr& texture) {
+  Entry* entry = find(texture);
+  if (!entry) return nullptr;
+  if (!entry->sdl && entry->encoded && !entry->failed) {
+    entry->sdl = SDL_CreateTextureFromSurface(renderer_, entry->encoded);
+    if (!entry->sdl) {
+      log("render: cannot upload picture %s: %s", texture->path.c_str(), SDL_GetError());
+      entry->failed = true;
+    }
+  }
+  return entry->sdl;
 }
 
 bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   Texture& texture = *picture;
-  SDL_Surface* own = nullptr;
-  const Decode decoded = decodedSurface(texture, wait_, own);
-  if (decoded == Decode::Pending) return false;
+  SDL_Surface* surface = nullptr;
+  if (takeDecodedSurface(texture, wait_, surface) == Decode::Pending) return false;
   entry.owner = picture;
-  SDL_Surface* surface = own;
   if (!surface) {
-    std::string path =
+    const std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
-    surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
+    surface = loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888
+                  ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+                  : loaded;
+    if (surface != loaded) SDL_FreeSurface(loaded);
   }
   if (!surface) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());
+    entry.failed = true;
     return true;
   }
-  // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? nullptr
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Surface* pixels = argb ? argb : surface;
-  entry.sdl = SDL_CreateTextureFromSurface(renderer_, pixels);
+  if (software_) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, 1);
+    entry.encoded = surface;
+    return true;
+  }
+  entry.sdl = SDL_CreateTextureFromSurface(renderer_, surface);
   if (!entry.sdl) {
     log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
-  } else if (software_) {
-    entry.encoded = SDL_DuplicateSurface(pixels);
-    if (entry.encoded) {
-      SDL_SetSurfaceBlendMode(entry.encoded, SDL_BLENDMODE_BLEND);
-      SDL_SetSurfaceRLE(entry.encoded, 1);
-    }
+    entry.failed = true;
   }
-  SDL_FreeSurface(argb);
-  // Once uploaded the decoded pixels are only a second copy; another renderer reloads the file.
-  if (own) {
-    texture.handle.reset();
-  } else {
-    SDL_FreeSurface(surface);
-  }
+  SDL_FreeSurface(surface);
   return true;
 }
 

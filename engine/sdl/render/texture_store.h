@@ -1,8 +1,9 @@
 // The SDL textures of one renderer, made from the engine's textures on first use and dropped
 // once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
-// For SDL's software renderer each picture also has a run-length-encoded copy, which an upright
-// picture shown one texel a pixel is blitted from: runs of clear pixels are skipped, runs of
-// opaque ones copied, several times faster than the renderer's own copy.
+// For SDL's software renderer the picture's pixels are kept run-length encoded, and an upright
+// picture shown one texel a pixel is blitted from them: runs of clear pixels are skipped, runs of
+// opaque ones copied, several times faster than the renderer's own copy, in less memory; the SDL
+// texture is made only for the pictures that are drawn otherwise (turned, scaled, tinted).
 #pragma once
 
 #include <SDL.h>
@@ -28,10 +29,9 @@ class TextureStore {
   // Whether pictures still being decoded are waited for (else they are left out of the frame
   // until they are ready: during a transition, which first shows little of the new scene).
   void waitForPictures(bool wait) { wait_ = wait; }
-  // The run-length-encoded copy of the texture got last (software renderer only; else null).
-  SDL_Surface* encodedOf(const TexturePtr& texture) const {
-    return lastKey_ == texture.get() && last_ ? last_->encoded : nullptr;
-  }
+  // The picture's run-length-encoded pixels (software renderer only; else null, as when the
+  // picture cannot be loaded or is not decoded yet and not waited for).
+  SDL_Surface* encoded(const TexturePtr& texture);
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).
@@ -46,9 +46,12 @@ class TextureStore {
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
-    SDL_Surface* encoded = nullptr;
+    SDL_Surface* encoded = nullptr;  // software renderer: the pixels, the SDL texture made later
+    bool failed = false;
     uint64_t usedInFrame = 0;
   };
+  // The entry of a loaded picture; null while it is still being decoded and not waited for.
+  Entry* find(const TexturePtr& texture);
   // False when the picture is still being decoded and is not waited for.
   bool load(const TexturePtr& texture, Entry& entry);
   static void release(Entry& entry);
