@@ -18,6 +18,8 @@ namespace engine::sdl {
 
 namespace {
 
+constexpr size_t kKeptPictureBytes = 4 << 20;
+
 // One offscreen renderer for the whole run, made again only for another frame size: the
 // pictures one screenshot uploaded are there for the next.
 struct Offscreen {
@@ -103,8 +105,9 @@ bool writeScreenshot(const std::string& pngPath) {
   if (!shots.use(w, h)) return false;
   shots.frame->drawFrame(*view);
   SDL_RenderFlush(shots.renderer);
-  // What this frame did not draw is let go: the next screenshot is most often of another page.
-  shots.frame->keepOnlyWhatWasDrawn();
+  // What this frame did not draw is let go, and so are its large pictures: the next screenshot
+  // is most often of another page, and the small ones are shared by many screens.
+  shots.frame->keepOnlyWhatWasDrawn(kKeptPictureBytes);
   return writePng(shots.surface, pngPath);
 }
 

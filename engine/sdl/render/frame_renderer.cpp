@@ -77,8 +77,9 @@ void FrameRenderer::releaseUnused() {
   res_.labels.purge();
 }
 
-void FrameRenderer::keepOnlyWhatWasDrawn() {
+void FrameRenderer::keepOnlyWhatWasDrawn(size_t pictureBytes) {
   res_.textures.keepOnlyUsedThisFrame();
+  res_.textures.trimTo(pictureBytes);
   res_.labels.keepOnlyUsedThisFrame();
 }
 

@@ -38,8 +38,9 @@ class FrameRenderer {
   Snapshot snapshotScene(const Scene& scene, const View& view);
   // Frees the textures of pictures and labels that the engine has let go.
   void releaseUnused();
-  // Frees every texture that the last frame did not draw (an offscreen shot).
-  void keepOnlyWhatWasDrawn();
+  // Frees every texture that the last frame did not draw, and the largest pictures beyond
+  // `pictureBytes` (between offscreen shots).
+  void keepOnlyWhatWasDrawn(size_t pictureBytes);
 
   RenderResources& resources() { return res_; }
   SDL_Renderer* renderer() const { return res_.renderer; }

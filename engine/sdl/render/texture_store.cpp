@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -84,6 +85,7 @@ bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   SDL_Surface* surface = nullptr;
   if (takeDecodedSurface(texture, wait_, surface) == Decode::Pending) return false;
   entry.owner = picture;
+  entry.bytes = static_cast<size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
   if (!surface) {
     const std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
@@ -154,6 +156,22 @@ void TextureStore::purge() {
 
 void TextureStore::keepOnlyUsedThisFrame() {
   dropWhere([this](const Entry& e) { return e.usedInFrame != frame_; });
+}
+
+void TextureStore::trimTo(size_t bytes) {
+  std::vector<size_t> sizes;
+  size_t total = 0;
+  for (const auto& [key, entry] : entries_) {
+    sizes.push_back(entry.bytes);
+    total += entry.bytes;
+  }
+  if (total <= bytes) return;
+  // The largest go first: the small ones (buttons, panels) are shared by many screens.
+  std::sort(sizes.begin(), sizes.end());
+  size_t keep = 0, kept = 0;
+  while (keep < sizes.size() && kept + sizes[keep] <= bytes) kept += sizes[keep++];
+  const size_t limit = keep < sizes.size() ? sizes[keep] : 0;
+  dropWhere([limit](const Entry& e) { return e.bytes >= limit; });
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -40,6 +41,8 @@ class TextureStore {
   void purge();
   // Frees every texture the current frame did not draw.
   void keepOnlyUsedThisFrame();
+  // Frees the largest pictures until those kept take at most `bytes` (as decoded).
+  void trimTo(size_t bytes);
   size_t size() const { return entries_.size(); }
 
  private:
@@ -49,6 +52,7 @@ class TextureStore {
     SDL_Surface* encoded = nullptr;  // software renderer: the pixels, the SDL texture made later
     bool failed = false;
     uint64_t usedInFrame = 0;
+    size_t bytes = 0;
   };
   // The entry of a loaded picture; null while it is still being decoded and not waited for.
   Entry* find(const TexturePtr& texture);
