@@ -110,9 +110,10 @@ std::unordered_set<const void*>& ownHandles() {
 
 ImageDecoder sdlImageDecoder() {
   return [](const std::string& bytes, Texture& out) {
-    // The size and the file's wholeness at once; a damaged file is refused here, as the
-    // headless backend refuses it. The PNG reader would otherwise read on past the end of a
-    // damaged file for as long as its chunks say.
+    // The size and the file's wholeness at once; a damaged or oversized file is refused here,
+    // as the headless backend refuses it. The PNG reader would otherwise read on past the end of
+    // a damaged file for as long as its chunks say.
+    if (!pictureRefusal(bytes).empty()) return false;
     int w = 0, h = 0;
     if (!readImageSize(bytes, w, h) || w <= 0 || h <= 0) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
