@@ -131,6 +131,8 @@ TEST_F(TransitionDrawingTest, PageCurlCopiedFromTheCanvasLooksAsTheGeneralPathDr
       SCOPED_TRACE(testing::Message() << transitionName(kind) << " at " << progress);
       auto& director = engine::Director::instance();
       director.runWithScene(pictured(kWhite));
+      // Drawn once at rest: a transition does not wait for pictures still being decoded.
+      drawnPixels(false);
       director.replaceScene(engine::TransitionScene::create(kind, 1, pictured({255, 200, 150})));
       director.tick(0);
       director.tick(progress);
