@@ -1,5 +1,7 @@
 #include "engine/sdl/audio/sound_decoder.h"
 
+#include <SDL.h>
+
 namespace engine::sdl {
 
 SoundDecoder::SoundDecoder(std::function<void()> finished)
@@ -40,7 +42,7 @@ void SoundDecoder::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) break;
     const std::string path = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
@@ -51,6 +53,9 @@ void SoundDecoder::work() {
     finished_();
     lock.lock();
   }
+  lock.unlock();
+  // SDL keeps per-thread data (its error message) that only its own threads free at their end.
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine::sdl
