@@ -2,7 +2,9 @@
 // that a branch meets the fruit hanging from it and a house stands where its wind wheel turns).
 // Pictures of another size (the games' boards) show them scaled to cover, centred.
 #include <algorithm>
+#include <cmath>
 
+#include "figure.h"
 #include "landscape.h"
 #include "props.h"
 #include "scenery.h"
@@ -170,12 +172,106 @@ void palaceHall(cairo_t* cr) {
   lightPool(cr, {520, 160}, 520, 200, Rgb::hex(0x2a1a3a), 0.12);
 }
 
+// A shaft of light through the canopy, from the upper right.
+void sunbeam(cairo_t* cr, double x, double width, double alpha) {
+  cairo_move_to(cr, x, 780);
+  cairo_line_to(cr, x + width, 780);
+  cairo_line_to(cr, x - 260 + width * 2.2, -10);
+  cairo_line_to(cr, x - 260, -10);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 780, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.98, 0.8, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.98, 0.8, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A forest tree trunk from the ground up out of the picture, with buttress roots.
+void forestTrunk(cairo_t* cr, double x, double base, double width, const Layer& layer,
+                 const Rgb& bark) {
+  cairo_move_to(cr, x - width * 1.4, base);
+  cairo_curve_to(cr, x - width * 0.7, base + 10, x - width * 0.55, base + 40, x - width * 0.5,
+                 base + 90);
+  cairo_line_to(cr, x - width * 0.42, 790);
+  cairo_line_to(cr, x + width * 0.42, 790);
+  cairo_line_to(cr, x + width * 0.5, base + 90);
+  cairo_curve_to(cr, x + width * 0.55, base + 40, x + width * 0.7, base + 10, x + width * 1.4,
+                 base);
+  cairo_close_path(cr);
+  layer.fill(cr, bark);
+  if (layer.depth != Depth::Far) {
+    for (double y = base + 40; y < 760; y += 34) {
+      cairo_move_to(cr, x - width * 0.3, y);
+      cairo_curve_to(cr, x - width * 0.1, y + 8, x + width * 0.1, y - 6, x + width * 0.3, y + 4);
+    }
+    line(cr, layer.tint(bark).darker(0.25), 1.4 * layer.scale, 0.7);
+  }
+}
+
+// A liana hanging in a loop from the canopy.
+void liana(cairo_t* cr, double x0, double x1, double low, const Rgb& colour) {
+  cairo_move_to(cr, x0, 790);
+  cairo_curve_to(cr, x0, low, x1, low, x1, 790);
+  line(cr, colour, 4);
+  for (double t = 0.2; t < 0.85; t += 0.15) {
+    const double x = x0 + (x1 - x0) * t, y = low + (790 - low) * std::pow(2 * t - 1, 2) * 0.75;
+    ellipse(cr, x + 6, y - 4, 7, 3.5);
+    flat(cr, colour.lighter(0.2));
+  }
+}
+
+// Deep in the forest: a clearing under the canopy, shafts of light, far trunks in the green haze.
+void forestDepths(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xcfe6c4);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze};
+  skyGradient(cr, Rgb::hex(0x7fb877), Rgb::hex(0xd5ecc8));
+  for (int i = 0; i < 12; ++i)
+    forestTrunk(cr, 30 + i * 92 + (i % 3) * 17, 250, 16 + (i % 4) * 5, far, Rgb::hex(0x6a7a5a));
+  for (int i = 0; i < 7; ++i) {
+    ellipse(cr, i * 170 + 40, 720, 150, 90);
+    far.fill(cr, Rgb::hex(0x3f7a3a));
+  }
+  sunbeam(cr, 760, 90, 0.35);
+  sunbeam(cr, 560, 50, 0.25);
+  groundBand(cr, 262, 10, 44, Rgb::hex(0x8db65a), Rgb::hex(0x6b8f3a), middle);
+  forestTrunk(cr, 120, 240, 56, middle, Rgb::hex(0x7a5a3a));
+  forestTrunk(cr, 520, 262, 40, middle, Rgb::hex(0x6f5235));
+  forestTrunk(cr, 850, 248, 62, middle, Rgb::hex(0x7a5a3a));
+  liana(cr, 150, 330, 520, Rgb::hex(0x4f7a2a));
+  liana(cr, 600, 820, 560, Rgb::hex(0x4f7a2a));
+  for (const auto& [x, size] :
+       {std::pair{40.0, 60.0}, {250.0, 50.0}, {420.0, 44.0}, {760.0, 56.0}, {980.0, 60.0}})
+    fernTuft(cr, x, 236, size, middle);
+  // The forest floor: a trodden path into the trees.
+  cairo_move_to(cr, 300, -4);
+  cairo_curve_to(cr, 420, 80, 480, 180, 500, 250);
+  cairo_line_to(cr, 560, 250);
+  cairo_curve_to(cr, 580, 180, 640, 80, 720, -4);
+  cairo_close_path(cr);
+  middle.fill(cr, Rgb::hex(0xb59a6a));
+  grassBlades(cr, 0, 1024, -2, 22, Rgb::hex(0x4f7a2a), 77);
+  lightPool(cr, {640, 150}, 320, 90, Rgb::hex(0xfff6c8), 0.3);
+}
+
+// Page 4's clearing: the forest, a flat rock where the guards leave the queen's bundle, and the
+// standing guard's neck, which shows between the pictures of his body and of his head.
+void forestClearing(cairo_t* cr) {
+  forestDepths(cr);
+  const Layer near{Depth::Near, Rgb::hex(0xcfe6c4)};
+  rock(cr, {600, 112}, 170, 64, Rgb::hex(0x9a9a8e), near);
+  const Style& guard = styleFor("pengawal");
+  tube(cr, {{292, 486}, {291, 510}}, 16.5, guard.skin, figureInk(33));
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
   table["palace_hall"] = inDesign(palaceHall);
+  table["forest"] = inDesign(forestDepths);
+  table["forest_clearing"] = inDesign(forestClearing);
 }
 
 }  // namespace assetgen

@@ -12,6 +12,7 @@ const CastTable& cast() {
     addPage01(t);
     addPage02(t);
     addPage03(t);
+    addPage04(t);
     return t;
   }();
   return table;

@@ -81,5 +81,6 @@ std::function<void(const DrawArgs&)> clippedPieceOf(const Figure& figure, int pi
 void addPage01(CastTable& table);
 void addPage02(CastTable& table);
 void addPage03(CastTable& table);
+void addPage04(CastTable& table);
 
 }  // namespace assetgen
