@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cast.h"
 #include "figure.h"
 #include "landscape.h"
 #include "props.h"
@@ -264,6 +265,58 @@ void forestClearing(cairo_t* cr) {
   tube(cr, {{292, 486}, {291, 510}}, 16.5, guard.skin, figureInk(33));
 }
 
+// A village at the forest's edge in the afternoon: rice terraces on the hills, a bamboo house
+// under palms and bananas.
+void village(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xf3ecd8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x86c9ee), Rgb::hex(0xfbeed6));
+  sunDisc(cr, {160, 660}, 30, Rgb::hex(0xffe9a0));
+  softCloud(cr, {420, 700}, 50, Rgb::hex(0xffffff));
+  softCloud(cr, {860, 660}, 40, Rgb::hex(0xfffaf0), 0.9);
+  mountain(cr, {760, 520}, 330, 300, far, Rgb::hex(0x7d8fa8));
+  mountain(cr, {300, 470}, 330, 260, far, Rgb::hex(0x8aa0b0));
+  groundBand(cr, 350, 16, 61, Rgb::hex(0x9fcf6a), Rgb::hex(0x8cc060), far);
+  riceTerraces(cr, 600, 1030, 300, 350, 3, Layer{Depth::Far, haze, 0.8});
+  for (const auto& [x, h, lean] :
+       {std::tuple{40.0, 230.0, 0.2}, {780.0, 260.0, -0.3}, {960.0, 240.0, 0.25}})
+    coconutPalm(cr, x, 300, h, lean, middle);
+  groundBand(cr, 300, 6, 62, Rgb::hex(0xa8d26a), Rgb::hex(0x7cb84a), near);
+  villageHouse(cr, 560, 150, 130, 190, middle);
+  bambooClump(cr, 980, 150, 260, middle);
+  bananaPlant(cr, 870, 150, 200, middle);
+  bananaPlant(cr, 110, 170, 190, middle);
+  // A bare yard in front of the house.
+  cairo_move_to(cr, 160, -4);
+  cairo_curve_to(cr, 300, 80, 420, 140, 470, 152);
+  cairo_line_to(cr, 680, 152);
+  cairo_curve_to(cr, 760, 120, 880, 60, 960, -4);
+  cairo_close_path(cr);
+  near.fill(cr, Rgb::hex(0xd9c08a));
+}
+
+// Page 5's own view of the village: the cassava stalk whose top the boy cuts, the wind wheel's
+// pole on the house, and the boy's upper arm.
+void villageChores(cairo_t* cr) {
+  village(cr);
+  const Layer near{Depth::Near, Rgb::hex(0xf3ecd8)};
+  tube(cr, {{588, 150}, {582, 244}}, 5, Rgb::hex(0xc9a45a), 1.6);
+  const Rgb stem = Rgb::hex(0x8a9a4a), leaf = Rgb::hex(0x5daa3c);
+  tube(cr, {{284, 150}, {286, 320}, {287, 486}}, 9, stem, 2);
+  for (int i = 0; i < 5; ++i) {
+    const double y = 250 + i * 45, dir = i % 2 ? 1 : -1;
+    for (int k = 0; k < 5; ++k) {
+      const double a = (dir > 0 ? 20 : 160) + (k - 2) * 22;
+      const Pt tip{286 + std::cos(a * M_PI / 180) * 44, y + std::sin(a * M_PI / 180) * 30 - 12};
+      cairo_move_to(cr, 286, y);
+      cairo_curve_to(cr, 286 + dir * 10, y + 10, tip.x, tip.y + 6, tip.x, tip.y);
+      cairo_curve_to(cr, tip.x - dir * 6, tip.y - 6, 286, y - 4, 286, y);
+      near.fill(cr, leaf.darker(0.05 * k));
+    }
+  }
+  drawPage05Bridges(cr);
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
@@ -272,6 +325,8 @@ void addStoryBackdrops(SceneryTable& table) {
   table["palace_hall"] = inDesign(palaceHall);
   table["forest"] = inDesign(forestDepths);
   table["forest_clearing"] = inDesign(forestClearing);
+  table["village"] = inDesign(village);
+  table["village_chores"] = inDesign(villageChores);
 }
 
 }  // namespace assetgen

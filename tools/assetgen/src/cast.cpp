@@ -13,6 +13,7 @@ const CastTable& cast() {
     addPage02(t);
     addPage03(t);
     addPage04(t);
+    addPage05(t);
     return t;
   }();
   return table;

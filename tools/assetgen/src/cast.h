@@ -82,5 +82,10 @@ void addPage01(CastTable& table);
 void addPage02(CastTable& table);
 void addPage03(CastTable& table);
 void addPage04(CastTable& table);
+void addPage05(CastTable& table);
+
+// What page 5's backdrop draws of its cast: the parts of a figure that never move and lie
+// between the pictures of its moving parts.
+void drawPage05Bridges(cairo_t* cr);
 
 }  // namespace assetgen

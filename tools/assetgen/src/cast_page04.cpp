@@ -94,7 +94,9 @@ void badgerBody(cairo_t* cr, const Style& s) {
   cairo_curve_to(cr, 142.9, 220, 98.7, 224, 67.4, 214);
   shade(cr, s.trim, lw * 0.8);
   // Head with a long snout and a pink nose.
-  smoothLoop(cr, {{50.9, 214}, {65.6, 224}, {78.5, 214}, {76.6, 194}, {56.4, 186}, {39.8, 190}, {41.7, 202}});
+  smoothLoop(
+      cr,
+      {{50.9, 214}, {65.6, 224}, {78.5, 214}, {76.6, 194}, {56.4, 186}, {39.8, 190}, {41.7, 202}});
   shade(cr, s.cloth, lw);
   ellipse(cr, 40.7, 196, 5, 4);
   shade(cr, s.accent, lw * 0.6);
