@@ -317,6 +317,65 @@ void villageChores(cairo_t* cr) {
   drawPage05Bridges(cr);
 }
 
+// A waterfall in the forest in the morning: it falls from a mossy cliff into a pool whose spray
+// holds a little rainbow; the egg lies on the rocky bank in front.
+void waterfall(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xdff1f8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x8fd0f2), Rgb::hex(0xeaf7f4));
+  for (int i = 0; i < 6; ++i) {
+    ellipse(cr, i * 200 + 20, 560, 160, 140);
+    far.fill(cr, Rgb::hex(0x4f8f4a));
+  }
+  // The cliff, its face in ledges with moss and ferns.
+  cairo_move_to(cr, 200, 200);
+  cairo_curve_to(cr, 230, 420, 260, 620, 300, 790);
+  cairo_line_to(cr, 760, 790);
+  cairo_curve_to(cr, 780, 600, 800, 400, 840, 200);
+  cairo_close_path(cr);
+  middle.fill(cr, Rgb::hex(0x8a8a80));
+  Dice dice(17);
+  for (int i = 0; i < 14; ++i) {
+    const Pt p{dice.range(240, 800), dice.range(260, 740)};
+    if (p.x > 380 && p.x < 560) continue;
+    ellipse(cr, p.x, p.y, dice.range(20, 44), dice.range(10, 18));
+    middle.fill(cr, Rgb::hex(0x6f9a4a));
+  }
+  // The falling water: bright streaks over a pale blue sheet.
+  cairo_move_to(cr, 400, 790);
+  cairo_curve_to(cr, 396, 600, 390, 400, 380, 214);
+  cairo_line_to(cr, 560, 214);
+  cairo_curve_to(cr, 552, 400, 548, 600, 548, 790);
+  cairo_close_path(cr);
+  flat(cr, Rgb::hex(0xc6ecf8));
+  for (double x = 404; x < 548; x += 14) {
+    cairo_move_to(cr, x, 780);
+    cairo_curve_to(cr, x - 2, 600, x - 4, 400, x - 10 + (x - 404) * 0.05, 220);
+  }
+  line(cr, Rgb::hex(0xffffff), 3, 0.8);
+  // The pool, the foam at the foot of the fall and the rainbow in its spray.
+  ellipse(cr, 470, 190, 330, 48);
+  flat(cr, Rgb::hex(0x6fb8d8));
+  ellipse(cr, 470, 205, 120, 24);
+  flat(cr, Rgb::hex(0xffffff), 0.85);
+  for (int i = 0; i < 7; ++i) {
+    const Rgb bands[7] = {Rgb::hex(0xff6b6b), Rgb::hex(0xffa94d), Rgb::hex(0xffe066),
+                          Rgb::hex(0x8ce99a), Rgb::hex(0x74c0fc), Rgb::hex(0x91a7ff),
+                          Rgb::hex(0xd0bfff)};
+    cairo_new_path(cr);
+    cairo_arc(cr, 470, 200, 90 - i * 4, M_PI * 0.1, M_PI * 0.9);
+    line(cr, bands[i], 4, 0.35);
+  }
+  lightPool(cr, {470, 230}, 180, 60, Rgb::hex(0xffffff), 0.5);
+  // Banks of forest on either side, the rocky bank in front.
+  broadleafTree(cr, 90, 170, 360, kDeepLeaf, middle, 31);
+  broadleafTree(cr, 930, 160, 380, kLeaf, middle, 32);
+  bananaPlant(cr, 200, 150, 200, middle);
+  bambooClump(cr, 820, 150, 260, middle);
+  groundBand(cr, 150, 8, 71, Rgb::hex(0xa6a08a), Rgb::hex(0x8a8470), near);
+  for (double x : {120.0, 330.0, 690.0, 880.0}) fernTuft(cr, x, 140, 50, middle);
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
@@ -327,6 +386,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["forest_clearing"] = inDesign(forestClearing);
   table["village"] = inDesign(village);
   table["village_chores"] = inDesign(villageChores);
+  table["waterfall"] = inDesign(waterfall);
 }
 
 }  // namespace assetgen

@@ -14,6 +14,7 @@ const CastTable& cast() {
     addPage03(t);
     addPage04(t);
     addPage05(t);
+    addPage06(t);
     return t;
   }();
   return table;
