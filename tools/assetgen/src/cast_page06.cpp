@@ -130,7 +130,8 @@ void addPage06(CastTable& t) {
   const Rooster jago;
   t[d + "AyamJagoBadan.png"] = inPage([jago](cairo_t* cr) { roosterBodyPart(cr, jago); });
   t[d + "AyamJagoKepala.png"] = inPage([jago](cairo_t* cr) { roosterHeadPart(cr, jago); });
-  t[d + "AyamJagoParuhBawah.png"] = inPage([jago](cairo_t* cr) {
+  // The lower beak's root lies under the head, which hides where its picture cuts it.
+  t[d + "AyamJagoParuhBawah.png"] = inPageClipped([jago](cairo_t* cr) {
     roosterLowerBeak(cr, jago.look, jago.head, jago.r, 1, jago.tilt, jago.lw);
   });
   t[d + "AyamJagoEkor.png"] =
