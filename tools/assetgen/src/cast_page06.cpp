@@ -69,8 +69,11 @@ void eggHalf(cairo_t* cr, bool left) {
                  c.y - ry, c.x, c.y - ry);
   cairo_close_path(cr);
   shade(cr, Rgb::hex(0xfaf1dc), 2.2);
-  for (const auto& [dx, dy, s] : {std::tuple{-22.0, 20.0, 4.0}, {-30.0, -10.0, 3.0},
-                                  {-12.0, -26.0, 3.5}, {18.0, 24.0, 3.5}, {28.0, -4.0, 4.0},
+  for (const auto& [dx, dy, s] : {std::tuple{-22.0, 20.0, 4.0},
+                                  {-30.0, -10.0, 3.0},
+                                  {-12.0, -26.0, 3.5},
+                                  {18.0, 24.0, 3.5},
+                                  {28.0, -4.0, 4.0},
                                   {12.0, -30.0, 3.0}}) {
     ellipse(cr, c.x + dx, c.y + dy, s, s * 0.8);
     flat(cr, Rgb::hex(0xd9b07a), 0.8);
@@ -80,7 +83,8 @@ void eggHalf(cairo_t* cr, bool left) {
   // The crack between the halves.
   const double x = left ? c.x - 1.8 : c.x + 1.8;
   cairo_move_to(cr, x, c.y - ry);
-  for (int i = 1; i <= 6; ++i) cairo_line_to(cr, x + (left ? -1 : 1) * (i % 2) * 3, c.y - ry + i * ry / 3);
+  for (int i = 1; i <= 6; ++i)
+    cairo_line_to(cr, x + (left ? -1 : 1) * (i % 2) * 3, c.y - ry + i * ry / 3);
   line(cr, kInk, 1.6);
   cairo_restore(cr);
 }
@@ -88,8 +92,7 @@ void eggHalf(cairo_t* cr, bool left) {
 void chickBody(cairo_t* cr) {
   const Style& s = styleFor("anakayam");
   const double lw = 1.6;
-  for (int k : {0, 1})
-    tube(cr, {{502.0 + k * 9, 96}, {500.0 + k * 9, 93}}, 2.4, s.skin, lw * 0.6);
+  for (int k : {0, 1}) tube(cr, {{502.0 + k * 9, 96}, {500.0 + k * 9, 93}}, 2.4, s.skin, lw * 0.6);
   ellipse(cr, 505, 107, 17, 14.5);
   shade(cr, s.cloth, lw);
   ellipse(cr, 490, 120, 10.5, 9);
@@ -134,10 +137,12 @@ void addPage06(CastTable& t) {
   t[d + "AyamJagoParuhBawah.png"] = inPageClipped([jago](cairo_t* cr) {
     roosterLowerBeak(cr, jago.look, jago.head, jago.r, 1, jago.tilt, jago.lw);
   });
-  t[d + "AyamJagoEkor.png"] =
-      inPage([jago](cairo_t* cr) { roosterTail(cr, jago.look, {176, 206}, 150, 118, jago.lw); });
-  t[d + "AyamJagoSayap.png"] = inPage(
-      [jago](cairo_t* cr) { roosterWing(cr, jago.look, {252, 236}, {182, 190}, 20, jago.lw); });
+  t[d + "AyamJagoEkor.png"] = inPage([jago](cairo_t* cr) {
+    roosterTail(cr, jago.look, {176, 206}, 150, 118, jago.lw);
+  });
+  t[d + "AyamJagoSayap.png"] = inPage([jago](cairo_t* cr) {
+    roosterWing(cr, jago.look, {252, 236}, {182, 190}, 20, jago.lw);
+  });
   t[d + "AyamKecilBadan.png"] = inPage(chickBody);
   t[d + "AyamKecilSayap.png"] = inPage(chickWing);
   const Figure boy = crouchingBoy();

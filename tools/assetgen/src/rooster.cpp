@@ -31,10 +31,10 @@ void eye(cairo_t* cr, Pt c, double r, const RoosterLook& l) {
 RoosterLook roosterLook(const Style& s) {
   const bool white = s.cloth.r > 0.85 && s.cloth.g > 0.85;
   if (white)
-    return {s.cloth, s.cloth.darker(0.06), Rgb::hex(0xf7f2e0), s.hair, s.trim, s.accent,
-            Rgb::hex(0xc9c9c0)};
-  return {s.cloth, s.hair.lighter(0.05), Rgb::hex(0xe8962a), s.hair, s.trim, s.accent,
-          Rgb::hex(0x2a6a8a)};
+    return {s.cloth,  s.cloth.darker(0.06), Rgb::hex(0xf7f2e0), s.hair, s.trim,
+            s.accent, Rgb::hex(0xc9c9c0)};
+  return {s.cloth,  s.hair.lighter(0.05), Rgb::hex(0xe8962a), s.hair, s.trim,
+          s.accent, Rgb::hex(0x2a6a8a)};
 }
 
 void roosterBeak(cairo_t* cr, const RoosterLook& l, Pt root, Pt tip, double t, bool upper,
@@ -83,8 +83,8 @@ void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt ne
   cairo_move_to(cr, c.x - f * r * 0.75, c.y + r * 0.55);
   for (int i = 0; i < 5; ++i) {
     const double x = c.x - f * r * (0.65 - i * 0.32), h = r * (1.06 + 0.16 * std::sin(i * 0.9));
-    cairo_curve_to(cr, x - f * r * 0.14, c.y + h, x + f * r * 0.1, c.y + h + r * 0.1, x + f * r * 0.16,
-                   c.y + r * 0.75);
+    cairo_curve_to(cr, x - f * r * 0.14, c.y + h, x + f * r * 0.1, c.y + h + r * 0.1,
+                   x + f * r * 0.16, c.y + r * 0.75);
   }
   cairo_line_to(cr, c.x + f * r * 0.7, c.y + r * 0.5);
   cairo_close_path(cr);
@@ -122,7 +122,7 @@ void roosterTail(cairo_t* cr, const RoosterLook& l, Pt root, double direction, d
   struct Feather {
     double turn, len, width, shade;
   };
-  const Feather feathers[] = {{-35, 0.7, 0.13, 0.1}, {-18, 0.85, 0.14, 0},   {0, 1.0, 0.15, 0.05},
+  const Feather feathers[] = {{-35, 0.7, 0.13, 0.1}, {-18, 0.85, 0.14, 0},  {0, 1.0, 0.15, 0.05},
                               {16, 0.95, 0.15, 0},   {30, 0.8, 0.13, 0.12}, {46, 0.6, 0.11, 0.05}};
   for (const Feather& f : feathers) {
     const double a = direction + f.turn, L = length * f.len, W = length * f.width;
@@ -133,8 +133,8 @@ void roosterTail(cairo_t* cr, const RoosterLook& l, Pt root, double direction, d
     cairo_move_to(cr, root.x + n.x * 0.4, root.y + n.y * 0.4);
     cairo_curve_to(cr, bend.x + n.x, bend.y + n.y, tip.x + n.x * 0.4, tip.y + n.y * 0.4, tip.x,
                    tip.y);
-    cairo_curve_to(cr, tip.x - n.x * 0.2, tip.y - n.y * 0.2, bend.x - n.x * 0.4,
-                   bend.y - n.y * 0.4, root.x - n.x * 0.4, root.y - n.y * 0.4);
+    cairo_curve_to(cr, tip.x - n.x * 0.2, tip.y - n.y * 0.2, bend.x - n.x * 0.4, bend.y - n.y * 0.4,
+                   root.x - n.x * 0.4, root.y - n.y * 0.4);
     cairo_close_path(cr);
     shade(cr, l.tail.lighter(f.shade), lw);
     cairo_move_to(cr, root.x, root.y);
@@ -174,8 +174,8 @@ void roosterWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double 
   shade(cr, l.body, 0);
 }
 
-void roosterBody(cairo_t* cr, const RoosterLook& l, Pt c, double rx, double ry, int f,
-                 Pt neckTop, double feetY, double lw) {
+void roosterBody(cairo_t* cr, const RoosterLook& l, Pt c, double rx, double ry, int f, Pt neckTop,
+                 double feetY, double lw) {
   // Legs first: yellow shanks with a spur, toes spread on the ground.
   for (int k : {-1, 1}) {
     const Pt hip{c.x + f * rx * 0.08 + k * rx * 0.16, c.y - ry * 0.6};
@@ -204,17 +204,25 @@ void roosterBody(cairo_t* cr, const RoosterLook& l, Pt c, double rx, double ry, 
   }
   line(cr, l.hackles.darker(0.22), lw * 0.6);
   // The body: a plump egg, the rear lifted where the tail springs.
-  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25}, {c.x - f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x, c.y + ry * 0.85},                {c.x + f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x + f * rx * 0.98, c.y + ry * 0.1}, {c.x + f * rx * 0.7, c.y - ry * 0.7},
-                  {c.x, c.y - ry * 0.95},                {c.x - f * rx * 0.7, c.y - ry * 0.6}});
+  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25},
+                  {c.x - f * rx * 0.7, c.y + ry * 0.75},
+                  {c.x, c.y + ry * 0.85},
+                  {c.x + f * rx * 0.7, c.y + ry * 0.75},
+                  {c.x + f * rx * 0.98, c.y + ry * 0.1},
+                  {c.x + f * rx * 0.7, c.y - ry * 0.7},
+                  {c.x, c.y - ry * 0.95},
+                  {c.x - f * rx * 0.7, c.y - ry * 0.6}});
   shade(cr, l.body, lw);
   // A dark breast under the hackles.
   cairo_save(cr);
-  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25}, {c.x - f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x, c.y + ry * 0.85},                {c.x + f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x + f * rx * 0.98, c.y + ry * 0.1}, {c.x + f * rx * 0.7, c.y - ry * 0.7},
-                  {c.x, c.y - ry * 0.95},                {c.x - f * rx * 0.7, c.y - ry * 0.6}});
+  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25},
+                  {c.x - f * rx * 0.7, c.y + ry * 0.75},
+                  {c.x, c.y + ry * 0.85},
+                  {c.x + f * rx * 0.7, c.y + ry * 0.75},
+                  {c.x + f * rx * 0.98, c.y + ry * 0.1},
+                  {c.x + f * rx * 0.7, c.y - ry * 0.7},
+                  {c.x, c.y - ry * 0.95},
+                  {c.x - f * rx * 0.7, c.y - ry * 0.6}});
   cairo_clip(cr);
   ellipse(cr, c.x + f * rx * 0.55, c.y - ry * 0.2, rx * 0.55, ry * 0.8);
   shade(cr, l.breast, 0);
@@ -226,8 +234,8 @@ void roosterBody(cairo_t* cr, const RoosterLook& l, Pt c, double rx, double ry, 
     cairo_move_to(cr, top.x - rx * 0.12, top.y);
     cairo_curve_to(cr, top.x - rx * 0.1, (top.y + end.y) / 2, end.x - rx * 0.04, end.y + ry * 0.1,
                    end.x, end.y);
-    cairo_curve_to(cr, end.x + rx * 0.05, end.y + ry * 0.1, top.x + rx * 0.12,
-                   (top.y + end.y) / 2, top.x + rx * 0.12, top.y);
+    cairo_curve_to(cr, end.x + rx * 0.05, end.y + ry * 0.1, top.x + rx * 0.12, (top.y + end.y) / 2,
+                   top.x + rx * 0.12, top.y);
     cairo_close_path(cr);
     shade(cr, l.hackles.darker(0.05 * (i % 2)), lw * 0.7);
   }
