@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
+#include "loudness_command.h"
 #include "manifest.h"
 #include "render.h"
 #include "speech.h"
@@ -26,7 +27,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
                "       nolu-assets check DIR [--manifest FILE] [--loudness]\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n");
   return 2;
 }
 
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
     if (command == "speak" && argc == 7)
       return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
                                      std::atoi(argv[5]), argv[6]);
