@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/audio/ducking.h"
 
 namespace engine::sdl {
 
@@ -52,6 +53,7 @@ void MixerBackend::release() {
   open_ = false;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
+  Ducking::setNarrating(false);
   for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
   Mix_CloseAudio();
@@ -70,6 +72,18 @@ void MixerBackend::onChannelDone(int channel) {
 void MixerBackend::channelDone(int channel) {
   const bool playing = Mix_Playing(channel) != 0;
   if (auto id = table_.channelDone(channel, playing)) reportEnded(*id);
+  updateDucking();
+}
+
+void MixerBackend::updateDucking() { Ducking::setNarrating(table_.anyPath(&Ducking::isNarration)); }
+
+int MixerBackend::freeChannel() {
+  const int count = Mix_AllocateChannels(-1);
+  for (int i = 0; i < count; ++i)
+    if (!Mix_Playing(i)) return i;
+  // Every channel is busy: add some rather than refuse the sound.
+  Mix_AllocateChannels(count + kMoreChannels);
+  return count;
 }
 
 void MixerBackend::reportEnded(int id) {
@@ -103,13 +117,12 @@ int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
   Mix_Chunk* c = chunk(fullPath);
   if (!c) return -1;
   dropWhenIdle_.erase(fullPath);
-  int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  // The channel is chosen first so that its ducking is in place before its first samples mix.
+  const int free = freeChannel();
+  Ducking::started(free, Ducking::isNarration(fullPath));
+  const int channel = Mix_PlayChannel(free, c, loop ? -1 : 0);
   if (channel < 0) {
-    // Every channel is busy: add some rather than refuse the sound.
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) + kMoreChannels);
-    channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  }
-  if (channel < 0) {
+    Mix_UnregisterAllEffects(free);
     log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
     return -1;
   }
@@ -121,6 +134,7 @@ int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
     const int ended = *started.endedBefore;
     Director::instance().runOnMainThread([ended] { AudioPlayer::finished(ended); });
   }
+  updateDucking();
   return started.id;
 }
 
@@ -129,6 +143,7 @@ void MixerBackend::stop(int id) {
   if (channel < 0) return;
   Mix_HaltChannel(channel);
   dropIdleChunks();
+  updateDucking();
 }
 
 void MixerBackend::pause(int id) {

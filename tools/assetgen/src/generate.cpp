@@ -16,6 +16,7 @@
 #include "loudness.h"
 #include "manifest.h"
 #include "mastering.h"
+#include "music.h"
 #include "ogg_writer.h"
 #include "render.h"
 #include "speech.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "loudness.h"
+#include "mix_report.h"
 #include "ogg_reader.h"
 
 namespace assetgen {
@@ -45,27 +46,58 @@ double rmsDbfs(const float* samples, size_t count) {
   return count ? 10 * std::log10(sum / count) : -INFINITY;
 }
 
+std::optional<Pcm> readSound(const std::string& file) {
+  const bool ogg = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+  return ogg ? readOgg(file) : readWav(file);
+}
+
+int mixCommand(const std::vector<std::string>& files, double from, double to) {
+  std::optional<Pcm> parts[3];
+  for (int i = 0; i < 3; ++i) {
+    parts[i] = readSound(files[static_cast<size_t>(i)]);
+    if (!parts[i]) {
+      std::printf("%s: cannot be read\n", files[static_cast<size_t>(i)].c_str());
+      return 1;
+    }
+  }
+  const auto r =
+      measureMix(*parts[0], *parts[1], *parts[2], from, std::min(to, parts[0]->seconds()));
+  std::printf("narration while it speaks (%.1f s): %6.1f LUFS %6.1f dBFS RMS\n", r.speakingSeconds,
+              r.narrationLufs, r.narrationRmsDbfs);
+  std::printf("everything else meanwhile:        %6.1f LUFS %6.1f dBFS RMS\n", r.othersLufs,
+              r.othersRmsDbfs);
+  std::printf("narration above the rest:         %6.1f LU\n", r.narrationLufs - r.othersLufs);
+  std::printf("(parts lined up with the mix by %+.2f s and %+.2f s)\n", r.narrationShift,
+              r.othersShift);
+  return 0;
+}
+
 }  // namespace
 
 int loudnessCommand(int argc, char** argv) {
   double from = 0, to = 1e9;
+  bool mix = false;
   std::vector<std::string> files;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--from") == 0 && i + 1 < argc)
       from = std::atof(argv[++i]);
     else if (std::strcmp(argv[i], "--to") == 0 && i + 1 < argc)
       to = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--mix") == 0)
+      mix = true;
     else
       files.push_back(argv[i]);
   }
-  if (files.empty()) {
-    std::fprintf(stderr, "usage: nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n");
+  if (files.empty() || (mix && files.size() != 3)) {
+    std::fprintf(stderr,
+                 "usage: nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
+                 "       nolu-assets loudness --mix FULL NARRATION OTHERS [--from S] [--to S]\n");
     return 2;
   }
+  if (mix) return mixCommand(files, from, to);
   int status = 0;
   for (const auto& file : files) {
-    const bool ogg = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
-    const auto pcm = ogg ? readOgg(file) : readWav(file);
+    const auto pcm = readSound(file);
     if (!pcm) {
       std::printf("%s: cannot be read\n", file.c_str());
       status = 1;

@@ -3,7 +3,9 @@
 namespace assetgen {
 
 // "nolu-assets loudness FILE... [--from S] [--to S]": the loudness of recordings (WAV or Ogg
-// Vorbis), e.g. the desktop program's output captured with SDL's disk audio driver.
+// Vorbis), e.g. the desktop program's output captured with SDL's disk audio driver. With --mix
+// and three recordings (the full mix, the narration alone, all else alone): how far the
+// narration stands above the rest while it speaks.
 int loudnessCommand(int argc, char** argv);
 
 }  // namespace assetgen

@@ -100,9 +100,9 @@ int main(int argc, char** argv) {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
     if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
-    if (command == "speak" && argc == 7)
-      return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                                     std::atoi(argv[5]), argv[6]);
+    if (command == "speak" && argc == 8)
+      return assetgen::speakToStdout(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
+                                     std::atoi(argv[6]), argv[7]);
     if (command == "generate") {
       assetgen::GenerateOptions options;
       options.content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
