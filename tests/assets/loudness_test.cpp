@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mastering.h"
+#include "mix_report.h"
 #include "ogg_writer.h"
 
 namespace {
@@ -64,6 +65,27 @@ TEST(Mastering, LimitsALoopRoundItsSeam) {
   const float gainEnd = out[out.size() - 2] / loop[loop.size() - 2], gainStart = out[1] / loop[1];
   EXPECT_LT(gainEnd, 0.95f);
   EXPECT_NEAR(gainStart, gainEnd, 0.02f);
+}
+
+TEST(MixReport, MeasuresTheNarrationAgainstTheRestWhileItSpeaks) {
+  // Left: two spoken lines with a pause; right: a bed 12 dB under them, which swells in the
+  // pause. The swell is left out: only the moments of speech count.
+  const int rate = 44100;
+  assetgen::Pcm apart{{}, 2, rate};
+  for (int i = 0; i < rate * 10; ++i) {
+    const double t = static_cast<double>(i) / rate;
+    const bool speaking = (t > 1 && t < 4) || (t > 6 && t < 9);
+    const double voice = speaking ? 0.2 * std::sin(2 * M_PI * 997 * t) : 0;
+    const double bed = (speaking ? 0.05 : 0.3) * std::sin(2 * M_PI * 500 * t);
+    apart.samples.push_back(static_cast<float>(voice));
+    apart.samples.push_back(static_cast<float>(bed));
+  }
+  const auto report = assetgen::measureMix(apart);
+  ASSERT_TRUE(report);
+  EXPECT_NEAR(report->narrationLufs - report->othersLufs, 12.0, 1.0);
+  EXPECT_NEAR(report->firstWords, 1.0, 0.3);
+  EXPECT_NEAR(report->speakingSeconds, 6.0, 0.8);
+  EXPECT_FALSE(assetgen::measureMix(assetgen::Pcm{std::vector<float>(rate, 0.1f), 1, rate}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine::sdl {
 
@@ -12,21 +14,31 @@ namespace {
 std::atomic<float> target{1.0f};
 
 struct Channel {
+  bool narration;
   float gain;
-  float down;  // per-frame easing towards a lower gain (about 60 ms)
+  float down;  // per-frame easing towards a lower gain (about 25 ms)
   float up;    // and back up (about 400 ms)
   Uint16 format;
   int channels;
+  int silentSide;  // when kept apart for measuring: the stereo side this channel leaves out
 };
+
+bool separate() {
+  static const bool on = [] {
+    const char* value = std::getenv("NOLU_AUDIO_SEPARATE");
+    return value && std::strcmp(value, "1") == 0;
+  }();
+  return on;
+}
 
 template <typename Sample>
 void apply(Channel& c, Sample* samples, int count) {
-  const float goal = target.load(std::memory_order_relaxed);
+  const float goal = c.narration ? 1.0f : target.load(std::memory_order_relaxed);
   for (int i = 0; i + c.channels <= count; i += c.channels) {
     c.gain += (goal - c.gain) * (goal < c.gain ? c.down : c.up);
     for (int k = 0; k < c.channels; ++k) {
       Sample& s = samples[i + k];
-      s = static_cast<Sample>(s * c.gain);
+      s = static_cast<Sample>(k == c.silentSide ? 0 : s * c.gain);
     }
   }
 }
@@ -50,10 +62,16 @@ bool Ducking::isNarration(const std::string& path) {
 void Ducking::started(int channel, bool narration) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (narration || !Mix_QuerySpec(&rate, &format, &channels) || rate <= 0) return;
-  if (format != AUDIO_F32SYS && format != AUDIO_S16SYS) return;
-  auto* c = new Channel{target.load(), static_cast<float>(1 - std::exp(-1.0 / (0.06 * rate))),
-                        static_cast<float>(1 - std::exp(-1.0 / (0.4 * rate))), format, channels};
+  if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0) return;
+  const bool apart = separate() && channels == 2;
+  if ((narration && !apart) || (format != AUDIO_F32SYS && format != AUDIO_S16SYS)) return;
+  auto* c = new Channel{narration,
+                        narration ? 1.0f : target.load(),
+                        static_cast<float>(1 - std::exp(-1.0 / (0.025 * rate))),
+                        static_cast<float>(1 - std::exp(-1.0 / (0.4 * rate))),
+                        format,
+                        channels,
+                        apart ? (narration ? 1 : 0) : -1};
   // The mixer drops a channel's effects, calling release, when its sound ends or is halted.
   if (!Mix_RegisterEffect(channel, &process, &release, c)) delete c;
 }

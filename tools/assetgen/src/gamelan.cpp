@@ -108,7 +108,7 @@ void flute(Track& t, double at, double length, double freq, double volume, bool 
     const double y = (1 - r) * white + a1 * y1 - a2 * y2;
     y2 = y1;
     y1 = y;
-    t.add(start + i, volume * env * (tone + 2.5 * y + 0.03 * white));
+    t.add(start + i, volume * env * (tone + 1.5 * y + 0.03 * white));
   }
 }
 

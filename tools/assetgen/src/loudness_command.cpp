@@ -51,24 +51,20 @@ std::optional<Pcm> readSound(const std::string& file) {
   return ogg ? readOgg(file) : readWav(file);
 }
 
-int mixCommand(const std::vector<std::string>& files, double from, double to) {
-  std::optional<Pcm> parts[3];
-  for (int i = 0; i < 3; ++i) {
-    parts[i] = readSound(files[static_cast<size_t>(i)]);
-    if (!parts[i]) {
-      std::printf("%s: cannot be read\n", files[static_cast<size_t>(i)].c_str());
-      return 1;
-    }
+int mixCommand(const std::string& file) {
+  const auto pcm = readSound(file);
+  const auto report = pcm ? measureMix(*pcm) : std::nullopt;
+  if (!report) {
+    std::printf("%s: not a two-channel recording with the narration on its left\n", file.c_str());
+    return 1;
   }
-  const auto r =
-      measureMix(*parts[0], *parts[1], *parts[2], from, std::min(to, parts[0]->seconds()));
-  std::printf("narration while it speaks (%.1f s): %6.1f LUFS %6.1f dBFS RMS\n", r.speakingSeconds,
-              r.narrationLufs, r.narrationRmsDbfs);
-  std::printf("everything else meanwhile:        %6.1f LUFS %6.1f dBFS RMS\n", r.othersLufs,
+  const auto& r = *report;
+  std::printf("narration while it speaks (%.1f s from %.1f s): %6.1f LUFS %6.1f dBFS RMS\n",
+              r.speakingSeconds, r.firstWords, r.narrationLufs, r.narrationRmsDbfs);
+  std::printf("everything else meanwhile: %6.1f LUFS %6.1f dBFS RMS\n", r.othersLufs,
               r.othersRmsDbfs);
-  std::printf("narration above the rest:         %6.1f LU\n", r.narrationLufs - r.othersLufs);
-  std::printf("(parts lined up with the mix by %+.2f s and %+.2f s)\n", r.narrationShift,
-              r.othersShift);
+  std::printf("the two together, as heard: %6.1f LUFS\n", r.mixLufs);
+  std::printf("narration above the rest: %6.1f LU\n", r.narrationLufs - r.othersLufs);
   return 0;
 }
 
@@ -88,13 +84,13 @@ int loudnessCommand(int argc, char** argv) {
     else
       files.push_back(argv[i]);
   }
-  if (files.empty() || (mix && files.size() != 3)) {
+  if (files.empty() || (mix && files.size() != 1)) {
     std::fprintf(stderr,
                  "usage: nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
-                 "       nolu-assets loudness --mix FULL NARRATION OTHERS [--from S] [--to S]\n");
+                 "       nolu-assets loudness --mix RECORDING.wav\n");
     return 2;
   }
-  if (mix) return mixCommand(files, from, to);
+  if (mix) return mixCommand(files[0]);
   int status = 0;
   for (const auto& file : files) {
     const auto pcm = readSound(file);

@@ -13,77 +13,36 @@ namespace {
 
 constexpr double kHop = 0.1;  // momentary loudness every 100 ms, over 400 ms
 
-// Mean square of each 10 ms of a recording, all channels together.
-std::vector<double> envelope(const Pcm& pcm) {
-  const size_t frame = static_cast<size_t>(pcm.rate / 100) * static_cast<size_t>(pcm.channels);
-  std::vector<double> out(pcm.samples.size() / frame);
-  for (size_t i = 0; i < out.size(); ++i) {
-    double sum = 0;
-    for (size_t k = 0; k < frame; ++k)
-      sum += pcm.samples[i * frame + k] * pcm.samples[i * frame + k];
-    out[i] = sum / static_cast<double>(frame);
-  }
-  return out;
-}
-
-// The shift, in 10 ms steps within two seconds, at which a part best matches the full mix.
-long lineUp(const std::vector<double>& full, const std::vector<double>& part) {
-  long best = 0;
-  double bestScore = -1;
-  for (long lag = -200; lag <= 200; ++lag) {
-    double score = 0, norm = 0;
-    for (long i = 0; i < static_cast<long>(full.size()); ++i) {
-      const long j = i + lag;
-      if (j < 0 || j >= static_cast<long>(part.size())) continue;
-      score += full[static_cast<size_t>(i)] * part[static_cast<size_t>(j)];
-      norm += part[static_cast<size_t>(j)] * part[static_cast<size_t>(j)];
-    }
-    if (norm > 0 && score / std::sqrt(norm) > bestScore) {
-      bestScore = score / std::sqrt(norm);
-      best = lag;
-    }
-  }
-  return best;
-}
-
 struct Moment {
   double lufs;
   double meanSquare;
+  double quietest;  // mean square of the quietest 100 ms of the 400
 };
 
-// Momentary loudness and mean square of the part, shifted, every 100 ms from `from` to `to`.
-std::vector<Moment> moments(const Pcm& pcm, long shiftFrames, double from, double to) {
+// Momentary loudness (as of one mono channel heard on both speakers) and mean square of a
+// mono signal, every 100 ms.
+std::vector<Moment> moments(const std::vector<float>& mono, int rate) {
   std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> state(
-      ebur128_init(static_cast<unsigned>(pcm.channels), static_cast<unsigned long>(pcm.rate),
-                   EBUR128_MODE_M),
+      ebur128_init(1, static_cast<unsigned long>(rate), EBUR128_MODE_M),
       [](ebur128_state* s) { ebur128_destroy(&s); });
-  const long hop = std::lround(kHop * pcm.rate);
-  const long frames = static_cast<long>(pcm.frames());
+  ebur128_set_channel(state.get(), 0, EBUR128_DUAL_MONO);
+  const size_t hop = static_cast<size_t>(std::lround(kHop * rate));
   std::vector<Moment> out;
-  std::vector<float> chunk(static_cast<size_t>(hop * pcm.channels));
   std::vector<double> squares;
-  for (long at = std::lround(from * pcm.rate) - 3 * hop; at + hop <= std::lround(to * pcm.rate);
-       at += hop) {
+  for (size_t at = 0; at + hop <= mono.size(); at += hop) {
+    ebur128_add_frames_float(state.get(), mono.data() + at, hop);
     double sum = 0;
-    for (long i = 0; i < hop; ++i) {
-      const long source = at + i + shiftFrames;
-      for (int c = 0; c < pcm.channels; ++c) {
-        const float v = source >= 0 && source < frames
-                            ? pcm.samples[static_cast<size_t>(source * pcm.channels + c)]
-                            : 0.0f;
-        chunk[static_cast<size_t>(i * pcm.channels + c)] = v;
-        sum += v * v;
-      }
-    }
-    ebur128_add_frames_float(state.get(), chunk.data(), static_cast<size_t>(hop));
-    squares.push_back(sum / static_cast<double>(hop * pcm.channels));
-    if (squares.size() < 4) continue;
+    for (size_t i = at; i < at + hop; ++i) sum += mono[i] * mono[i];
+    squares.push_back(sum / static_cast<double>(hop));
     double lufs = -HUGE_VAL;
     ebur128_loudness_momentary(state.get(), &lufs);
-    const double ms = (squares[squares.size() - 1] + squares[squares.size() - 2] +
-                       squares[squares.size() - 3] + squares[squares.size() - 4]) /
-                      4;
-    out.push_back({lufs, ms});
+    const size_t n = squares.size();
+    double ms = 0, quietest = squares[n - 1];
+    for (size_t k = n >= 4 ? n - 4 : 0; k < n; ++k) {
+      ms += squares[k] / 4;
+      quietest = std::min(quietest, squares[k]);
+    }
+    out.push_back({lufs, ms, n >= 4 ? quietest : 0});
   }
   return out;
 }
@@ -96,35 +55,45 @@ double powerMean(const std::vector<double>& values) {
 
 }  // namespace
 
-MixReport measureMix(const Pcm& full, const Pcm& narration, const Pcm& others, double from,
-                     double to) {
-  const auto reference = envelope(full);
-  const long step = full.rate / 100;
-  const long narrationShift = lineUp(reference, envelope(narration)) * step;
-  const long othersShift = lineUp(reference, envelope(others)) * step;
-  const auto spoken = moments(narration, narrationShift, from, to);
-  const auto rest = moments(others, othersShift, from, to);
-  // Speaking: the narration's momentary loudness within 10 LU of its loudest stretch's level,
-  // as the standard's relative gate would keep it.
-  std::vector<double> all;
-  for (const auto& m : spoken)
-    if (m.lufs > -70) all.push_back(m.lufs);
-  const double gate = powerMean(all) - 10;
-  std::vector<double> voice, under, voiceMs, underMs;
-  for (size_t i = 0; i < std::min(spoken.size(), rest.size()); ++i) {
-    if (!(spoken[i].lufs > gate && spoken[i].lufs > -70)) continue;
-    voice.push_back(spoken[i].lufs);
-    under.push_back(rest[i].lufs);
-    voiceMs.push_back(10 * std::log10(spoken[i].meanSquare + 1e-20));
-    underMs.push_back(10 * std::log10(rest[i].meanSquare + 1e-20));
+std::optional<MixReport> measureMix(const Pcm& separated) {
+  if (separated.channels != 2) return std::nullopt;
+  const size_t frames = separated.frames();
+  std::vector<float> voice(frames), rest(frames), both(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    voice[i] = separated.samples[2 * i];
+    rest[i] = separated.samples[2 * i + 1];
+    both[i] = voice[i] + rest[i];
   }
-  return {powerMean(voice),
-          powerMean(under),
-          powerMean(voiceMs),
-          powerMean(underMs),
-          static_cast<double>(voice.size()) * kHop,
-          static_cast<double>(narrationShift) / full.rate,
-          static_cast<double>(othersShift) / full.rate};
+  const auto spoken = moments(voice, separated.rate), under = moments(rest, separated.rate),
+             heard = moments(both, separated.rate);
+  // Speaking: within 10 LU of the narration's own level, as the standard's relative gate keeps,
+  // and sounding all through the 400 ms (a window across the start or end of a line would
+  // count what plays before or after it as playing under it).
+  const double sounding = std::pow(10.0, -50.0 / 10);
+  std::vector<double> loud;
+  for (const auto& m : spoken)
+    if (m.lufs > -70) loud.push_back(m.lufs);
+  if (loud.empty()) return std::nullopt;
+  const double gate = powerMean(loud) - 10;
+  size_t first = 0;
+  auto speaking = [&](const Moment& m) { return m.lufs > gate && m.quietest > sounding; };
+  while (first < spoken.size() && !speaking(spoken[first])) ++first;
+  std::vector<double> v, o, h, vMs, oMs;
+  for (size_t i = first; i < spoken.size(); ++i) {
+    if (!speaking(spoken[i])) continue;
+    v.push_back(spoken[i].lufs);
+    o.push_back(under[i].lufs);
+    h.push_back(heard[i].lufs);
+    vMs.push_back(10 * std::log10(spoken[i].meanSquare + 1e-20));
+    oMs.push_back(10 * std::log10(under[i].meanSquare + 1e-20));
+  }
+  return MixReport{powerMean(v),
+                   powerMean(o),
+                   powerMean(h),
+                   powerMean(vMs),
+                   powerMean(oMs),
+                   static_cast<double>(v.size()) * kHop,
+                   (static_cast<double>(first) - 3) * kHop};
 }
 
 }  // namespace assetgen
