@@ -92,6 +92,15 @@ void SceneMenu::buildHomePanel() {
   story->setPosition(582, 330);
   logo->setPosition(80, 725);
   parents->setPosition(885, 825);
+  moreIcon->setName("IconMore");
+  moreButton->setName("ButtonMoreStories");
+  background->setName("BackgroundMenu");
+  title->setName("Title");
+  play->setName("ButtonBermain");
+  story->setName("ButtonCerita");
+  logo->setName("LogoNolu");
+  hero->setName("CharaA");
+  parents->setName("ButtonKhususOrangTua");
 
   auto stateOn = ImageButton::create(scenes::sprite("ButtonMusicOn.png"),
                                      scenes::sprite("ButtonMusicOn.png"), nullptr);
@@ -102,6 +111,7 @@ void SceneMenu::buildHomePanel() {
   if (!QueltoAudio::isMusicEnabled()) music->setSelectedIndex(1);
   music->setEnabled(true);
   music->setPosition(725, 725);
+  music->setName("ButtonMusic");
   auto musicMenu = Menu::create({music});
   musicMenu->setPosition(0, 0);
   music->setScale(0);
@@ -261,6 +271,7 @@ void SceneMenu::touchBeganOnHome(Vec2 location) {
     touchSound();
     parentsButton_->runAction(scenes::buttonBounce([this] { showForParents(); }));
   } else if (hits(moreButton_, location)) {
+    if (!startLeaving()) return;
     frozen_ = true;
     stopAllActions();
     title_->stopAllActions();
@@ -340,7 +351,7 @@ void SceneMenu::onKeyReleased(KeyCode key, Event*) {
 }
 
 void SceneMenu::showForParents() {
-  if (activePanel_ != kHome) return;
+  if (activePanel_ != kHome || !startLeaving()) return;
   unschedule("gantiIcon");
   // The hero's timed hop may have started its voice during the bounce; it must not play on over
   // the parental gate.
