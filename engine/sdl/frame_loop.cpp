@@ -37,7 +37,7 @@ void runFrameLoop(Window& window) {
     }
     SDL_Event event;
     if (!director.isAnimating()) {
-      if (SDL_WaitEventTimeout(&event, kStoppedPollMs)) {
+      if (SDL_WaitEventTimeout(&event, kStoppedPollMs) && !window.takeTesterKey(event)) {
         input.handle(event, *view, window.pixelsPerUnit());
       }
       wasAnimating = false;
@@ -45,7 +45,9 @@ void runFrameLoop(Window& window) {
     }
     if (!wasAnimating) pacer.restart(seconds(), director.animationInterval());
     wasAnimating = true;
-    while (SDL_PollEvent(&event)) input.handle(event, *view, window.pixelsPerUnit());
+    while (SDL_PollEvent(&event)) {
+      if (!window.takeTesterKey(event)) input.handle(event, *view, window.pixelsPerUnit());
+    }
     if (director.hasEnded() || !director.isAnimating()) continue;
     if (const Size px = window.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
     const double interval = director.animationInterval();

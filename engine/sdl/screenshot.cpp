@@ -8,10 +8,11 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/render/frame_renderer.h"
+#include "engine/sdl/render/name_overlay.h"
 
 namespace engine::sdl {
 
-bool writeScreenshot(const std::string& pngPath) {
+bool writeScreenshot(const std::string& pngPath, bool names) {
   const View* view = Director::instance().view();
   if (!view) {
     log("screenshot: no view to draw");
@@ -34,6 +35,7 @@ bool writeScreenshot(const std::string& pngPath) {
     // Its textures must go before the renderer that made them.
     FrameRenderer frame(renderer);
     frame.drawFrame(*view);
+    if (names) NameOverlay(renderer).draw(*view);
     SDL_RenderFlush(renderer);
   }
   SDL_DestroyRenderer(renderer);

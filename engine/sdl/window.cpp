@@ -40,6 +40,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
     : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {}
 
 Window::~Window() {
+  names_.reset();
   frame_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -62,7 +63,23 @@ Vec2 Window::pixelsPerUnit() const {
 
 void Window::present(const View& view) {
   frame_->drawFrame(view);
+  if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
+}
+
+bool Window::takeTesterKey(const SDL_Event& event) {
+#ifdef NOLU_TESTER_OVERLAY
+  const bool down = event.type == SDL_KEYDOWN;
+  if ((!down && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F2) return false;
+  if (down && !event.key.repeat) {
+    names_ = names_ ? nullptr : std::make_unique<NameOverlay>(renderer_);
+    log("window: the tester's overlay is %s", names_ ? "on" : "off");
+  }
+  return true;
+#else
+  (void)event;
+  return false;
+#endif
 }
 
 }  // namespace engine::sdl

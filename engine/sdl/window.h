@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/view.h"
 #include "engine/sdl/render/frame_renderer.h"
+#include "engine/sdl/render/name_overlay.h"
 
 namespace engine::sdl {
 
@@ -30,8 +31,11 @@ class Window {
   Size pixelSize() const;
   // Pixels per window unit, for mouse positions.
   Vec2 pixelsPerUnit() const;
-  // Draws the frame and shows it.
+  // Draws the frame (with the tester's overlay when it is on) and shows it.
   void present(const View& view);
+  // F2 turns the tester's overlay of node names and hit rectangles on and off, in a build made
+  // with NOLU_TESTER_OVERLAY; true when the event was that key (it goes no further).
+  bool takeTesterKey(const SDL_Event& event);
   SDL_Window* handle() const { return window_; }
 
  private:
@@ -39,6 +43,7 @@ class Window {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<NameOverlay> names_;  // while the overlay is on
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,7 @@
 // nolu: the picture book in a desktop window.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/build_settings.h"
 #include "engine/base/log.h"
@@ -10,6 +11,7 @@
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/session_recording.h"
 
 namespace {
 
@@ -49,6 +51,11 @@ int main(int argc, char** argv) {
 
   engine::sdl::Backend backend(engine::sdl::WindowOptions{options.window, options.fullscreen});
   if (!backend.started()) return 1;
+  std::unique_ptr<desktop::SessionRecording> recording;
+  if (!options.recordFile.empty()) {
+    recording = desktop::SessionRecording::start(options.recordFile, options.window);
+    if (!recording) return 2;
+  }
   desktop::registerHostMethods(addressesOfTheBuild());
   engine_app_init();
   engine::Application* app = engine::Application::instance();

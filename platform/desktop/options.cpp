@@ -45,6 +45,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       if (!value(out.options.assetsDir)) return out;
     } else if (arg == "--data") {
       if (!value(out.options.dataDir)) return out;
+    } else if (arg == "--record") {
+      if (!value(out.options.recordFile)) return out;
     } else if (arg == "--window") {
       std::string size;
       if (!value(size)) return out;
@@ -61,13 +63,14 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--help] "
-         "[--version]\n"
+  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen]\n"
+         "            [--record FILE] [--help] [--version]\n"
          "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
          "  --fullscreen   fill the screen\n"
+         "  --record FILE  write the session, as played, as a script nolu-sim replays\n"
          "  --help         this text\n"
          "  --version      the program's version\n";
 }

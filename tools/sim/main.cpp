@@ -34,7 +34,9 @@ sim::AppHooks libnoluHooks() {
   hooks.java.onCopyFileToSDSuccess = exported<void (*)(JNIEnv*, jclass, jstring)>(
       "Java_com_queltoworks_wrapper_CreativeWrapper_onCopyFileToSDSuccess");
 #ifdef NOLU_SIM_SCREENSHOTS
-  hooks.screenshot = engine::sdl::writeScreenshot;
+  hooks.screenshot = [](const std::string& png, bool names) {
+    return engine::sdl::writeScreenshot(png, names);
+  };
 #endif
   return hooks;
 }

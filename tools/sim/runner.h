@@ -1,10 +1,13 @@
 // Runs script commands on a headless host, line by line as they are read: a bad line is reported
-// (with its number) before it would run, and nothing after it runs. Shared by nolu-sim and the
-// tests that drive whole sessions.
+// (with its file and number) before it would run, and nothing after it runs. A failed
+// expectation is traced and the run goes on. Shared by nolu-sim and the tests that drive whole
+// sessions.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -12,6 +15,7 @@
 #include "tools/sim/app_hooks.h"
 #include "tools/sim/fake_jni.h"
 #include "tools/sim/script.h"
+#include "tools/sim/sound_watch.h"
 
 namespace sim {
 
@@ -20,6 +24,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitNoStart = 1;
 constexpr int kExitBadCommandLine = 2;
 constexpr int kExitBadScript = 3;
+constexpr int kExitFailedExpectation = 4;
 
 class Runner {
  public:
@@ -27,23 +32,49 @@ class Runner {
   Runner(engine::headless::Host& host, const AppHooks& hooks,
          std::optional<int64_t> maxFrames = std::nullopt);
 
+  // Every trace event as it happens, from launch on: the sound expectations read them.
+  void observe(const nlohmann::json& event);
+  // The tester's overlay on screenshots, until a names command says otherwise.
+  void showNames(bool on) { names_ = on; }
+
   // Runs one command. False with `error` when it cannot run here.
   bool execute(const Command& command, std::string& error);
   // The run is over: quit, the application ended, or the time limit was reached.
   bool finished() const;
-  // Reads and runs the script; kExitOk, or kExitBadScript with "line N: ..." on err.
-  int run(std::istream& script, std::ostream& err);
+  int failedExpectations() const { return failed_; }
+  // Reads and runs the script: kExitOk; kExitFailedExpectation when an expectation failed; or
+  // kExitBadScript with "nolu-sim: NAME:N: ..." on err (NAME names the script).
+  int run(std::istream& script, std::ostream& err,
+          const std::string& scriptName = "(standard input)");
 
  private:
+  static int64_t framesFor(double seconds);
   void advanceTo(int64_t frame);
   bool screenshot(const std::string& file, std::string& error);
   bool java(const Command& command, std::string& error);
+  // Input as the script delivers it, each phase traced first.
+  void tap(engine::Vec2 p);
+  void touch(const char* kind, engine::Vec2 p);
+  void keyPhase(bool press, engine::KeyCode key);
+
+  // Frame by frame until done() or for at most `seconds`; the seconds waited, or -1.
+  double waitFor(const std::function<bool()>& done, double seconds);
+  void untilScene(const Command& command);
+  void untilNode(const Command& command);
+  bool tapNode(const Command& command, std::string& error);
+  void expect(const Command& command);
+  // Traces the "expect" event of the command.
+  void judge(const Command& command, bool ok, const std::string& found);
 
   engine::headless::Host& host_;
   const AppHooks& hooks_;
   std::optional<int64_t> maxFrames_;
   FakeJni jni_;
   bool quit_ = false;
+  bool names_ = false;
+  SoundWatch sounds_;
+  uint64_t mark_ = 0;  // sounds count as played after this (the previous expect)
+  int failed_ = 0;
 };
 
 }  // namespace sim

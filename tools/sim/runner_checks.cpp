@@ -1,0 +1,154 @@
+// The runner's commands that wait on, find and check the application's state.
+#include <cmath>
+#include <cstdio>
+
+#include "engine/nodes/label.h"
+#include "engine/nodes/sprite.h"
+#include "tools/sim/runner.h"
+#include "tools/sim/scene_probe.h"
+
+namespace sim {
+
+namespace {
+
+std::string decimals(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", v);
+  return text;
+}
+
+std::string pointText(engine::Vec2 p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%g, %g)", p.x, p.y);
+  return text;
+}
+
+// A picture named by its path as loaded ("gfx/Title.png") or by its end from a folder on
+// ("Title.png", "SceneGame02/Help.png").
+bool sameFile(const std::string& loaded, const std::string& named) {
+  if (loaded == named) return true;
+  return loaded.size() > named.size() &&
+         loaded.compare(loaded.size() - named.size(), named.size(), named) == 0 &&
+         loaded[loaded.size() - named.size() - 1] == '/';
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+  return out;
+}
+
+// What the node shows of each property the check asks about; empty when all match.
+std::string mismatches(const engine::OnScreen& n, const NodeCheck& check) {
+  std::vector<std::string> found;
+  bool wrong = false;
+  if (check.visible) {
+    wrong |= n.visible != *check.visible;
+    found.push_back(n.visible ? "visible" : "hidden");
+  }
+  if (check.text) {
+    const auto* label = dynamic_cast<const engine::Label*>(n.node);
+    wrong |= !label || label->string() != *check.text;
+    found.push_back(label ? "text \"" + label->string() + "\""
+                          : std::string("no text (a ") + n.node->typeName() + ")");
+  }
+  if (check.pos) {
+    const engine::Vec2 at = n.node->position();
+    wrong |= std::abs(at.x - check.pos->x) > check.tolerance ||
+             std::abs(at.y - check.pos->y) > check.tolerance;
+    found.push_back("pos " + pointText(at));
+  }
+  if (check.file) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(n.node);
+    const engine::TexturePtr texture = sprite ? sprite->texture() : nullptr;
+    wrong |= !texture || !sameFile(texture->path, *check.file);
+    found.push_back(texture ? "file " + texture->path
+                            : std::string("no picture (a ") + n.node->typeName() + ")");
+  }
+  return wrong ? joined(found) : std::string();
+}
+
+}  // namespace
+
+void Runner::observe(const nlohmann::json& event) { sounds_.observe(event); }
+
+void Runner::judge(const Command& c, bool ok, const std::string& found) {
+  nlohmann::json event = {{"ev", "expect"}, {"ok", ok}, {"what", scriptLine(c)}};
+  if (!ok) {
+    event["found"] = found;
+    ++failed_;
+  }
+  host_.record(std::move(event));
+}
+
+double Runner::waitFor(const std::function<bool()>& done, double seconds) {
+  const int64_t start = host_.frames();
+  const int64_t last = start + framesFor(seconds);
+  while (!done()) {
+    if (host_.frames() >= last || finished()) return -1;
+    host_.advanceFrames(1);
+  }
+  return static_cast<double>(host_.frames() - start) / engine::headless::Host::kFramesPerSecond;
+}
+
+void Runner::untilScene(const Command& c) {
+  const double waited = waitFor([&c] { return runningSceneName() == c.text; }, c.seconds);
+  judge(c, waited >= 0, whatIsRunning() + " after " + decimals(c.seconds) + " s");
+}
+
+void Runner::untilNode(const Command& c) {
+  std::string problem;
+  const double waited = waitFor(
+      [&] {
+        NodeMatch m = findNode(c.node, true);
+        problem = m.problem;
+        return m.found.has_value();
+      },
+      c.seconds);
+  judge(c, waited >= 0, problem + " after " + decimals(c.seconds) + " s");
+}
+
+bool Runner::tapNode(const Command& c, std::string& error) {
+  NodeMatch m = findNode(c.node, true);
+  if (!m.found) {
+    error = "tap-node: " + m.problem;
+    return false;
+  }
+  const engine::Rect& shown = m.found->shown;
+  tap({shown.minX() + shown.size.width / 2, shown.minY() + shown.size.height / 2});
+  return true;
+}
+
+void Runner::expect(const Command& c) {
+  switch (c.op) {
+    case Op::ExpectScene:
+      judge(c, runningSceneName() == c.text, whatIsRunning());
+      break;
+    case Op::ExpectNode: {
+      NodeMatch m = findNode(c.node, false);
+      const std::string found = m.found ? mismatches(*m.found, c.check) : m.problem;
+      judge(c, found.empty(), found);
+      break;
+    }
+    case Op::ExpectPlayed: {
+      const std::vector<SoundWatch::Start> starts =
+          c.within ? sounds_.startsSince(host_.now() - c.seconds) : sounds_.startsAfter(mark_);
+      std::vector<std::string> files;
+      bool ok = false;
+      for (const SoundWatch::Start& s : starts) {
+        ok |= SoundWatch::sameSound(s.file, c.text);
+        files.push_back(s.file);
+      }
+      judge(c, ok, files.empty() ? "no sound started" : "started: " + joined(files));
+      break;
+    }
+    default: {
+      const std::vector<std::string> playing = sounds_.playing();
+      judge(c, playing.empty(), "playing: " + joined(playing));
+      break;
+    }
+  }
+  mark_ = sounds_.seen();
+}
+
+}  // namespace sim
