@@ -1,6 +1,8 @@
 // nolu: the picture book in a desktop window.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
 
 #include "app/build_settings.h"
@@ -8,10 +10,14 @@
 #include "engine/io/files.h"
 #include "engine/scene/application.h"
 #include "engine/sdl/backend.h"
+#include "engine/sdl/screenshot.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/session_recording.h"
+#include "platform/desktop/window_script_host.h"
+#include "tools/sim/exported_hooks.h"
+#include "tools/sim/runner.h"
 
 namespace {
 
@@ -19,6 +25,30 @@ desktop::HostAddresses addressesOfTheBuild() {
   return desktop::HostAddresses{std::string(build_settings::kStoreRatingUrl),
                                 std::string(build_settings::kMakerTitlesUrl),
                                 "mailto:" + std::string(build_settings::kMakerMailAddress)};
+}
+
+bool launch() {
+  engine_app_init();
+  engine::Application* app = engine::Application::instance();
+  if (!app || !app->launch()) {
+    engine::log("desktop: the application did not start");
+    return false;
+  }
+  return true;
+}
+
+// Launches and plays the script in the window, its trace on standard output; the exit status
+// of nolu-sim for the same script.
+int playScript(engine::sdl::Backend& backend, std::istream& script, const std::string& scriptName) {
+  desktop::WindowScriptHost host(backend, std::cout);
+  if (!launch() || !backend.frameLoop()) return sim::kExitNoStart;
+  sim::AppHooks hooks = sim::exportedHooks();
+  hooks.screenshot = engine::sdl::writeScreenshot;
+  sim::Runner runner(host, hooks);
+  runner.setProgramName("nolu");
+  const int status = runner.run(script, std::cerr, scriptName);
+  std::cout.flush();
+  return status;
 }
 
 }  // namespace
@@ -38,6 +68,14 @@ int main(int argc, char** argv) {
     std::printf("nolu %s\n", NOLU_VERSION);
     return 0;
   }
+  std::ifstream scriptFile;
+  if (!options.script.empty() && options.script != "-") {
+    scriptFile.open(options.script);
+    if (!scriptFile) {
+      std::fprintf(stderr, "nolu: cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+  }
 
   const std::string dataDir =
       options.dataDir.empty()
@@ -51,17 +89,17 @@ int main(int argc, char** argv) {
 
   engine::sdl::Backend backend(engine::sdl::WindowOptions{options.window, options.fullscreen});
   if (!backend.started()) return 1;
+  if (!options.frameLog.empty() && !backend.logFramesTo(options.frameLog)) return 2;
   std::unique_ptr<desktop::SessionRecording> recording;
   if (!options.recordFile.empty()) {
     recording = desktop::SessionRecording::start(options.recordFile, options.window);
     if (!recording) return 2;
   }
   desktop::registerHostMethods(addressesOfTheBuild());
-  engine_app_init();
-  engine::Application* app = engine::Application::instance();
-  if (!app || !app->launch()) {
-    engine::log("desktop: the application did not start");
-    return 1;
+  if (!options.script.empty()) {
+    if (options.script == "-") return playScript(backend, std::cin, "(standard input)");
+    return playScript(backend, scriptFile, options.script);
   }
+  if (!launch()) return 1;
   return backend.run() ? 0 : 1;
 }

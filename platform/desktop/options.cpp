@@ -45,6 +45,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       if (!value(out.options.assetsDir)) return out;
     } else if (arg == "--data") {
       if (!value(out.options.dataDir)) return out;
+    } else if (arg == "--script") {
+      if (!value(out.options.script)) return out;
+    } else if (arg == "--frame-log") {
+      if (!value(out.options.frameLog)) return out;
     } else if (arg == "--record") {
       if (!value(out.options.recordFile)) return out;
     } else if (arg == "--window") {
@@ -63,13 +67,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen]\n"
-         "            [--record FILE] [--help] [--version]\n"
+  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--script FILE]\n"
+         "            [--frame-log FILE] [--record FILE] [--help] [--version]\n"
          "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
          "  --fullscreen   fill the screen\n"
+         "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
+         "                 input), the trace on standard output; ends with the script\n"
+         "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"
          "  --record FILE  write the session, as played, as a script nolu-sim replays\n"
          "  --help         this text\n"
          "  --version      the program's version\n";

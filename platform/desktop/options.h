@@ -10,6 +10,8 @@ namespace desktop {
 struct Options {
   std::string assetsDir;  // empty: the asset pack of the build
   std::string dataDir;    // empty: the user's data folder
+  std::string script;     // empty: played by hand; "-": standard input
+  std::string frameLog;   // empty: no frame log
   engine::Size window{1024, 768};
   bool fullscreen = false;
   bool help = false;

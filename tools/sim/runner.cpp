@@ -14,12 +14,9 @@ namespace {
 double rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
 }  // namespace
 
-int64_t Runner::framesFor(double seconds) {
-  return std::llround(seconds * engine::headless::Host::kFramesPerSecond);
-}
+int64_t Runner::framesFor(double seconds) { return std::llround(seconds * kFramesPerSecond); }
 
-Runner::Runner(engine::headless::Host& host, const AppHooks& hooks,
-               std::optional<int64_t> maxFrames)
+Runner::Runner(ScriptHost& host, const AppHooks& hooks, std::optional<int64_t> maxFrames)
     : host_(host), hooks_(hooks), maxFrames_(maxFrames) {}
 
 bool Runner::finished() const {
@@ -181,10 +178,12 @@ int Runner::run(std::istream& script, std::ostream& err, const std::string& scri
     std::string error = line.error;
     if (error.empty() && line.command) execute(*line.command, error);
     if (!error.empty()) {
-      err << "nolu-sim: " << scriptName << ":" << number << ": " << error << '\n';
+      err << program_ << ": " << scriptName << ":" << number << ": " << error << '\n';
       return kExitBadScript;
     }
+    catchUp();
     host_.clearEvents();
+    watched_ = 0;
   }
   return failed_ > 0 ? kExitFailedExpectation : kExitOk;
 }

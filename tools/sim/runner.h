@@ -1,21 +1,26 @@
-// Runs script commands on a headless host, line by line as they are read: a bad line is reported
-// (with its file and number) before it would run, and nothing after it runs. A failed
-// expectation is traced and the run goes on. Shared by nolu-sim and the tests that drive whole
-// sessions.
+// Runs script commands on a host, line by line as they are read: a bad line is reported (with its
+// file and number) before it would run, and nothing after it runs. A failed expectation is traced
+// and the run goes on. Shared by nolu-sim, the tests that drive whole sessions, and the desktop
+// window's scripted runs.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include "engine/headless/host.h"
 #include "tools/sim/app_hooks.h"
 #include "tools/sim/fake_jni.h"
 #include "tools/sim/script.h"
+#include "tools/sim/script_host.h"
 #include "tools/sim/sound_watch.h"
+
+namespace engine::headless {
+class Host;
+}
 
 namespace sim {
 
@@ -29,11 +34,11 @@ constexpr int kExitFailedExpectation = 4;
 class Runner {
  public:
   // maxFrames: stop when the host has run this many frames (from --max-time).
+  Runner(ScriptHost& host, const AppHooks& hooks, std::optional<int64_t> maxFrames = std::nullopt);
+  // On the headless backend's host (defined with the headless script host).
   Runner(engine::headless::Host& host, const AppHooks& hooks,
          std::optional<int64_t> maxFrames = std::nullopt);
 
-  // Every trace event as it happens, from launch on: the sound expectations read them.
-  void observe(const nlohmann::json& event);
   // The tester's overlay on screenshots, until a names command says otherwise.
   void showNames(bool on) { names_ = on; }
 
@@ -43,9 +48,11 @@ class Runner {
   bool finished() const;
   int failedExpectations() const { return failed_; }
   // Reads and runs the script: kExitOk; kExitFailedExpectation when an expectation failed; or
-  // kExitBadScript with "nolu-sim: NAME:N: ..." on err (NAME names the script).
+  // kExitBadScript with "PROGRAM: NAME:N: ..." on err (NAME names the script).
   int run(std::istream& script, std::ostream& err,
           const std::string& scriptName = "(standard input)");
+  // The name that messages begin with (default nolu-sim).
+  void setProgramName(std::string name) { program_ = std::move(name); }
 
  private:
   static int64_t framesFor(double seconds);
@@ -65,16 +72,21 @@ class Runner {
   void expect(const Command& command);
   // Traces the "expect" event of the command.
   void judge(const Command& command, bool ok, const std::string& found);
+  // Hands the host's events that the sound watch has not seen to it.
+  void catchUp();
 
-  engine::headless::Host& host_;
+  std::unique_ptr<ScriptHost> ownHost_;  // when made for a headless host
+  ScriptHost& host_;
   const AppHooks& hooks_;
   std::optional<int64_t> maxFrames_;
   FakeJni jni_;
   bool quit_ = false;
   bool names_ = false;
   SoundWatch sounds_;
-  uint64_t mark_ = 0;  // sounds count as played after this (the previous expect)
+  size_t watched_ = 0;  // how many of the host's events the sound watch has seen
+  uint64_t mark_ = 0;   // sounds count as played after this (the previous expect)
   int failed_ = 0;
+  std::string program_ = "nolu-sim";
 };
 
 }  // namespace sim

@@ -70,7 +70,11 @@ std::string mismatches(const engine::OnScreen& n, const NodeCheck& check) {
 
 }  // namespace
 
-void Runner::observe(const nlohmann::json& event) { sounds_.observe(event); }
+void Runner::catchUp() {
+  const std::vector<nlohmann::json>& events = host_.events();
+  if (events.size() < watched_) watched_ = 0;  // cleared by someone else
+  for (; watched_ < events.size(); ++watched_) sounds_.observe(events[watched_]);
+}
 
 void Runner::judge(const Command& c, bool ok, const std::string& found) {
   nlohmann::json event = {{"ev", "expect"}, {"ok", ok}, {"what", scriptLine(c)}};
@@ -88,7 +92,7 @@ double Runner::waitFor(const std::function<bool()>& done, double seconds) {
     if (host_.frames() >= last || finished()) return -1;
     host_.advanceFrames(1);
   }
-  return static_cast<double>(host_.frames() - start) / engine::headless::Host::kFramesPerSecond;
+  return static_cast<double>(host_.frames() - start) / kFramesPerSecond;
 }
 
 void Runner::untilScene(const Command& c) {
@@ -120,6 +124,7 @@ bool Runner::tapNode(const Command& c, std::string& error) {
 }
 
 void Runner::expect(const Command& c) {
+  catchUp();
   switch (c.op) {
     case Op::ExpectScene:
       judge(c, runningSceneName() == c.text, whatIsRunning());
@@ -132,7 +137,9 @@ void Runner::expect(const Command& c) {
     }
     case Op::ExpectPlayed: {
       const std::vector<SoundWatch::Start> starts =
-          c.within ? sounds_.startsSince(host_.now() - c.seconds) : sounds_.startsAfter(mark_);
+          c.within ? sounds_.startsSince(static_cast<double>(host_.frames()) / kFramesPerSecond -
+                                         c.seconds)
+                   : sounds_.startsAfter(mark_);
       std::vector<std::string> files;
       bool ok = false;
       for (const SoundWatch::Start& s : starts) {

@@ -86,11 +86,8 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
   if (o.maxTime) {
     maxFrames = std::llround(*o.maxTime * engine::headless::Host::kFramesPerSecond);
   }
-  Runner runner(host, hooks, maxFrames);
-  runner.showNames(o.showNames);
-  host.setListener([&trace, &runner, pretty = o.pretty](const nlohmann::json& event) {
+  host.setListener([&trace, pretty = o.pretty](const nlohmann::json& event) {
     trace << (pretty ? traceBlock(event) : traceLine(event)) << std::endl;
-    runner.observe(event);
   });
   if (!hooks.startup || !host.launch(hooks.startup)) {
     trace.flush();
@@ -100,8 +97,10 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
   nlohmann::json start = startEvent(o.screen);
   start["version"] = NOLU_VERSION;
   host.record(start);
-  host.clearEvents();
 
+  // The launch's events stay for the runner: a script may expect the sounds of the first frame.
+  Runner runner(host, hooks, maxFrames);
+  runner.showNames(o.showNames);
   int status = runner.run(script, err, o.script == "-" ? "(standard input)" : o.script);
   trace.flush();
   return status;
