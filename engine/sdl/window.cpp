@@ -67,8 +67,16 @@ void Window::present(const View& view) {
   SDL_RenderPresent(renderer_);
 }
 
-bool Window::takeTesterKey(const SDL_Event& event) {
+bool Window::testerKeyBuilt() {
 #ifdef NOLU_TESTER_OVERLAY
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool Window::takeTesterKey(const SDL_Event& event) {
+  if (!testerKeyBuilt()) return false;
   const bool down = event.type == SDL_KEYDOWN;
   if ((!down && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F2) return false;
   if (down && !event.key.repeat) {
@@ -76,10 +84,6 @@ bool Window::takeTesterKey(const SDL_Event& event) {
     log("window: the tester's overlay is %s", names_ ? "on" : "off");
   }
   return true;
-#else
-  (void)event;
-  return false;
-#endif
 }
 
 }  // namespace engine::sdl

@@ -36,6 +36,9 @@ class Window {
   // F2 turns the tester's overlay of node names and hit rectangles on and off, in a build made
   // with NOLU_TESTER_OVERLAY; true when the event was that key (it goes no further).
   bool takeTesterKey(const SDL_Event& event);
+  bool namesShown() const { return names_ != nullptr; }
+  // This build was made with NOLU_TESTER_OVERLAY.
+  static bool testerKeyBuilt();
   SDL_Window* handle() const { return window_; }
 
  private:
