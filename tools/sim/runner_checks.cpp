@@ -38,6 +38,14 @@ std::string joined(const std::vector<std::string>& items) {
   return out;
 }
 
+// The last few sounds started, for a message.
+std::string lastStarted(const std::vector<std::string>& files) {
+  constexpr size_t kShown = 8;
+  if (files.size() <= kShown) return joined(files);
+  return std::to_string(files.size() - kShown) + " more, then " +
+         joined({files.end() - static_cast<long>(kShown), files.end()});
+}
+
 // What the node shows of each property the check asks about; empty when all match.
 std::string mismatches(const engine::OnScreen& n, const NodeCheck& check) {
   std::vector<std::string> found;
@@ -146,7 +154,7 @@ void Runner::expect(const Command& c) {
         ok |= SoundWatch::sameSound(s.file, c.text);
         files.push_back(s.file);
       }
-      judge(c, ok, files.empty() ? "no sound started" : "started: " + joined(files));
+      judge(c, ok, files.empty() ? "no sound started" : "started: " + lastStarted(files));
       break;
     }
     default: {
