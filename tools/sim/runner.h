@@ -64,8 +64,8 @@ class Runner {
   void touch(const char* kind, engine::Vec2 p);
   void keyPhase(bool press, engine::KeyCode key);
 
-  // Frame by frame until done() or for at most `seconds`; the seconds waited, or -1.
-  double waitFor(const std::function<bool()>& done, double seconds);
+  // Frame by frame until done(), for at most `seconds`; false when it never came.
+  bool waitFor(const std::function<bool()>& done, double seconds);
   void untilScene(const Command& command);
   void untilNode(const Command& command);
   bool tapNode(const Command& command, std::string& error);

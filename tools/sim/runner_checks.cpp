@@ -93,31 +93,30 @@ void Runner::judge(const Command& c, bool ok, const std::string& found) {
   host_.record(std::move(event));
 }
 
-double Runner::waitFor(const std::function<bool()>& done, double seconds) {
-  const int64_t start = host_.frames();
-  const int64_t last = start + framesFor(seconds);
+bool Runner::waitFor(const std::function<bool()>& done, double seconds) {
+  const int64_t last = host_.frames() + framesFor(seconds);
   while (!done()) {
-    if (host_.frames() >= last || finished()) return -1;
+    if (host_.frames() >= last || finished()) return false;
     host_.advanceFrames(1);
   }
-  return static_cast<double>(host_.frames() - start) / kFramesPerSecond;
+  return true;
 }
 
 void Runner::untilScene(const Command& c) {
-  const double waited = waitFor([&c] { return runningSceneName() == c.text; }, c.seconds);
-  judge(c, waited >= 0, whatIsRunning() + " after " + decimals(c.seconds) + " s");
+  const bool ok = waitFor([&c] { return runningSceneName() == c.text; }, c.seconds);
+  judge(c, ok, whatIsRunning() + " after " + decimals(c.seconds) + " s");
 }
 
 void Runner::untilNode(const Command& c) {
   std::string problem;
-  const double waited = waitFor(
+  const bool ok = waitFor(
       [&] {
         NodeMatch m = findNode(c.node, true);
         problem = m.problem;
         return m.found.has_value();
       },
       c.seconds);
-  judge(c, waited >= 0, problem + " after " + decimals(c.seconds) + " s");
+  judge(c, ok, problem + " after " + decimals(c.seconds) + " s");
 }
 
 bool Runner::tapNode(const Command& c, std::string& error) {
