@@ -39,12 +39,15 @@ class Window {
   bool namesShown() const { return names_ != nullptr; }
   // This build was made with NOLU_TESTER_OVERLAY.
   static bool testerKeyBuilt();
+  // Frees the textures of what the engine has let go.
+  void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<NameOverlay> names_;  // while the overlay is on
 };
