@@ -17,7 +17,7 @@ export SDL_AUDIODRIVER=dummy
 printf 'until 11.2\ntap 582 330\nwait 1.2\ndown 500 400\nwait 0.1\nmove 520 410\nup 520 410\n%s\n' \
   'key back
 wait 0.5' >"$work/play.sim"
-"$nolu" --assets "$assets" --data "$work/window" --window 800x600 --script "$work/play.sim" \
+"$nolu" --assets "$assets" --data "$work/window" --window 320x240 --script "$work/play.sim" \
   --record "$work/recorded.sim" >"$work/window.jsonl" 2>"$work/err" ||
   fail "the played session exited with $?: $(cat "$work/err")"
 grep -q '^until-scene SceneMenu$' "$work/recorded.sim" || fail "no scene change recorded"
@@ -25,7 +25,7 @@ grep -q '^move 520 410$' "$work/recorded.sim" || fail "no drag recorded"
 epoch=$(sed -n 's/.*--epoch \([0-9]*\).*/\1/p' "$work/recorded.sim")
 [ -n "$epoch" ] || fail "the recording says no epoch: $(head -3 "$work/recorded.sim")"
 
-"$sim" --assets "$assets" --data "$work/sim" --screen 800x600 --epoch "$epoch" \
+"$sim" --assets "$assets" --data "$work/sim" --screen 320x240 --epoch "$epoch" \
   --script "$work/recorded.sim" >"$work/replay.jsonl" 2>"$work/err" ||
   fail "the replay exited with $?: $(cat "$work/err")"
 python3 - "$work/window.jsonl" "$work/replay.jsonl" <<'PY' || fail "the replay differs"
