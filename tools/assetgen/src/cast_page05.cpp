@@ -245,6 +245,9 @@ void grasshopperBody(cairo_t* cr, const Style& s) {
   cairo_curve_to(cr, 930, 198, 900, 200, 880, 196);
   shade(cr, s.trim, lw * 0.7);
   for (double x : {884.0, 896.0}) tube(cr, {{x, 178}, {x - 4, 168}}, 3, s.hair, lw * 0.6);
+  // The thorax the forelegs turn on.
+  ellipse(cr, 872, 197, 9, 7);
+  shade(cr, s.cloth, lw);
 }
 
 void grasshopperHead(cairo_t* cr, const Style& s) {
