@@ -376,6 +376,56 @@ void waterfall(cairo_t* cr) {
   for (double x : {120.0, 330.0, 690.0, 880.0}) fernTuft(cr, x, 140, 50, middle);
 }
 
+// The family's yard on an early morning: the sun just over the hills, the house, a clothesline
+// of washing between bamboo poles, the chicken coop.
+void yard(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xfbeed6);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x9fd8f4), Rgb::hex(0xffe3b8));
+  sunDisc(cr, {110, 430}, 34, Rgb::hex(0xffd98a));
+  softCloud(cr, {340, 690}, 46, Rgb::hex(0xfff6e6));
+  softCloud(cr, {800, 720}, 56, Rgb::hex(0xfff6e6));
+  mountain(cr, {560, 500}, 360, 320, far, Rgb::hex(0x8a92b0));
+  groundBand(cr, 380, 14, 81, Rgb::hex(0xaad070), Rgb::hex(0x94c25a), far);
+  riceTerraces(cr, -4, 420, 330, 380, 3, Layer{Depth::Far, haze, 0.8});
+  coconutPalm(cr, 980, 330, 280, -0.2, middle);
+  groundBand(cr, 330, 6, 82, Rgb::hex(0xc9b07a), Rgb::hex(0xb8985e), near);
+  villageHouse(cr, 880, 230, 150, 210, middle);
+  // The coop: a bamboo cage on legs.
+  const Rgb bamboo = Rgb::hex(0xc9a45a);
+  box(cr, 36, 160, 150, 110, 12, bamboo.lighter(0.1), 2);
+  for (double x = 48; x < 186; x += 14) tube(cr, {{x, 166}, {x, 266}}, 4, bamboo, 1.4);
+  cairo_move_to(cr, 26, 270);
+  cairo_line_to(cr, 111, 318);
+  cairo_line_to(cr, 196, 270);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xb58a4a), 2);
+  // The clothesline with a sarong and a cloth already hung.
+  for (double x : {690.0, 1000.0}) tube(cr, {{x, 120}, {x, 330}}, 8, bamboo, 1.8);
+  cairo_move_to(cr, 690, 318);
+  cairo_curve_to(cr, 780, 296, 900, 296, 1000, 318);
+  line(cr, Rgb::hex(0x6b5a4a), 2);
+  cairo_move_to(cr, 850, 300);
+  cairo_line_to(cr, 902, 301);
+  cairo_line_to(cr, 900, 230);
+  cairo_line_to(cr, 852, 232);
+  cairo_close_path(cr);
+  Style sarong = styleFor("penontongendut");
+  shade(cr, sarong.lowerColour, 2);
+  cairo_move_to(cr, 930, 304);
+  cairo_line_to(cr, 968, 309);
+  cairo_line_to(cr, 962, 262);
+  cairo_line_to(cr, 934, 260);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xf2dcae), 2);
+  // Long morning shadows across the yard.
+  for (double x : {200.0, 600.0}) {
+    ellipse(cr, x + 80, 90, 160, 14);
+    shadow(cr, 0.12);
+  }
+  lightPool(cr, {110, 420}, 320, 220, Rgb::hex(0xfff0c8), 0.35);
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
@@ -387,6 +437,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["village"] = inDesign(village);
   table["village_chores"] = inDesign(villageChores);
   table["waterfall"] = inDesign(waterfall);
+  table["yard"] = inDesign(yard);
 }
 
 }  // namespace assetgen
