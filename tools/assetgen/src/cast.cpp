@@ -16,6 +16,7 @@ const CastTable& cast() {
     addPage05(t);
     addPage06(t);
     addPage07(t);
+    addPage08(t);
     return t;
   }();
   return table;

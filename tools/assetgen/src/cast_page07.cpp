@@ -200,18 +200,21 @@ void addPage07(CastTable& t) {
   });
   t[d + "Cacing.png"] = inPage(worm);
   t[d + "BalonKataBayuseta.png"] = inPage([](cairo_t* cr) { balloon(cr, {620, 474}, {592, 410}); });
-  t[d + "BalonKataPermaisuri.png"] =
-      inPage([](cairo_t* cr) { balloon(cr, {620, 476}, {700, 412}); });
+  t[d + "BalonKataPermaisuri.png"] = inPage([](cairo_t* cr) {
+    balloon(cr, {620, 476}, {700, 412});
+  });
   t[d + "RajaSiluet.png"] = inPage([](cairo_t* cr) { kingHead(cr, {620, 479}, false); });
   t[d + "RajaMuncul.png"] = inPage([](cairo_t* cr) { kingHead(cr, {623, 476}, true); });
   t[d + "Foreground7.png"] = inPage(foreground);
   const Rooster jago;
   t[d + "AyamJagoBadan7.png"] = inPage([jago](cairo_t* cr) { roosterBodyPart(cr, jago); });
   t[d + "AyamJagoKepala7.png"] = inPage([jago](cairo_t* cr) { roosterHeadPart(cr, jago); });
-  t[d + "AyamJagoEkor7.png"] =
-      inPage([jago](cairo_t* cr) { roosterTail(cr, jago.look, {372, 236}, 20, 86, jago.lw); });
-  t[d + "AyamJagoSayap7.png"] = inPage(
-      [jago](cairo_t* cr) { roosterWing(cr, jago.look, {310, 300}, {372, 256}, 13, jago.lw); });
+  t[d + "AyamJagoEkor7.png"] = inPage([jago](cairo_t* cr) {
+    roosterTail(cr, jago.look, {372, 236}, 20, 86, jago.lw);
+  });
+  t[d + "AyamJagoSayap7.png"] = inPage([jago](cairo_t* cr) {
+    roosterWing(cr, jago.look, {310, 300}, {372, 256}, 13, jago.lw);
+  });
 }
 
 }  // namespace assetgen

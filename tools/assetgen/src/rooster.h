@@ -51,6 +51,10 @@ void roosterTail(cairo_t* cr, const RoosterLook& l, Pt root, double direction, d
                  double lw);
 // A folded wing from its shoulder (a round joint) to its tip.
 void roosterWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double width, double lw);
+// A wing opened as the bird flaps: the flight feathers fan out from the wrist towards tip; side
+// (1 or -1) picks which way the fan opens from the line shoulder-tip.
+void roosterSpreadWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double width,
+                       int side, double lw);
 
 // A whole rooster standing in the box (y down), for pictures that are not page parts.
 void drawRoosterWhole(cairo_t* cr, double x, double y, double w, double h, const Style& s,
