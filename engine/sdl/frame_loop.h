@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/sdl/frame_log.h"
 #include "engine/sdl/frame_pacer.h"
@@ -29,15 +31,26 @@ class FrameLoop {
   int64_t steps() const { return steps_; }
   // Where each frame is logged; not logged without one.
   void setFrameLog(FrameLog* log) { log_ = log; }
+  // Run at every turn, frame loop stopped or not (at least every quarter second): the host's
+  // own housekeeping between frames.
+  void setChores(std::function<void()> chores) { chores_ = std::move(chores); }
+  // Told the new state when F11 switches fullscreen.
+  void setFullscreenListener(std::function<void(bool)> listener) {
+    fullscreenChanged_ = std::move(listener);
+  }
+  void setKeyTaps(std::vector<KeyTap> taps) { input_.setKeyTaps(std::move(taps)); }
 
  private:
   // One turn: events, the due steps (at most up to `limit`), the drawing. False when the
   // application made no view.
   bool turn(int64_t limit);
+  PointerMapping pointerMapping(const View& view) const;
   Window& window_;
   InputTranslator input_;
   FramePacer pacer_;
   FrameLog* log_ = nullptr;
+  std::function<void()> chores_;
+  std::function<void(bool)> fullscreenChanged_;
   int64_t steps_ = 0;
   bool wasAnimating_ = false;
 };

@@ -1,9 +1,12 @@
 #include "engine/sdl/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/sdl/letterbox.h"
 
 namespace engine::sdl {
 
@@ -60,9 +63,44 @@ Vec2 Window::pixelsPerUnit() const {
   return Vec2(w > 0 ? px.width / w : 1, h > 0 ? px.height / h : 1);
 }
 
+SDL_Rect Window::bookArea(Size design) const {
+  const Size px = pixelSize();
+  return letterbox(static_cast<int>(px.width), static_cast<int>(px.height), design);
+}
+
 void Window::present(const View& view) {
+  const SDL_Rect area = bookArea(view.designResolutionSize());
+  SDL_RenderSetViewport(renderer_, &area);
   frame_->drawFrame(view);
   SDL_RenderPresent(renderer_);
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool Window::toggleFullscreen() {
+  const bool on = !fullscreen();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log("window: cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+  }
+  return fullscreen();
+}
+
+void Window::raise() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+bool Window::setIcon(const std::string& pictureFile) {
+  SDL_Surface* icon = IMG_Load(pictureFile.c_str());
+  if (!icon) {
+    log("window: no icon from %s: %s", pictureFile.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 }  // namespace engine::sdl

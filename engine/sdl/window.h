@@ -30,8 +30,19 @@ class Window {
   Size pixelSize() const;
   // Pixels per window unit, for mouse positions.
   Vec2 pixelsPerUnit() const;
-  // Draws the frame and shows it.
+  // Where the book is drawn, in pixels: all of the window, but a window narrower than the design
+  // shape shows it whole, with bands above and below (at its full height it would lose both
+  // sides, and the buttons there).
+  SDL_Rect bookArea(Size design) const;
+  // Draws the frame into the book's area (the bands black) and shows it.
   void present(const View& view);
+  // Fullscreen (on the desktop's resolution) or back to a window; the new state.
+  bool toggleFullscreen();
+  bool fullscreen() const;
+  // Brings the window to the front, out of the taskbar if minimised.
+  void raise();
+  // The window's icon from a picture file; false (with a log line) when it does not load.
+  bool setIcon(const std::string& pictureFile);
   SDL_Window* handle() const { return window_; }
 
  private:

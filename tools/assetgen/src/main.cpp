@@ -10,6 +10,7 @@
 #include <string>
 
 #include "check.h"
+#include "desktop_icons.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
@@ -26,7 +27,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
                "       nolu-assets check DIR [--manifest FILE]\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets icons --out DIR --name NAME\n");
   return 2;
 }
 
@@ -85,6 +87,13 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "icons") {
+      const char* out = option(argc, argv, "--out", nullptr);
+      const char* name = option(argc, argv, "--name", nullptr);
+      if (!out || !name) return usage();
+      assetgen::writeDesktopIcons(out, name);
+      return 0;
+    }
     if (command == "speak" && argc == 7)
       return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
                                      std::atoi(argv[5]), argv[6]);
