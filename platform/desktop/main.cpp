@@ -114,7 +114,9 @@ void furnishWindow(engine::sdl::Backend& backend, desktop::DesktopPrefs& prefs) 
   loop->setKeyTaps({{SDLK_LEFT, "SceneRead", "ButtonPrev"}, {SDLK_RIGHT, "SceneRead", "ButtonNext"}});
   loop->setFullscreenListener([&prefs](bool on) { prefs.setFullscreen(on); });
   loop->setChores([&backend] {
-    if (desktop::takeRaiseRequest()) backend.window()->raise();
+    if (!desktop::takeRaiseRequest()) return;
+    engine::log("desktop: another copy was started; this window comes to the front");
+    backend.window()->raise();
   });
 }
 
