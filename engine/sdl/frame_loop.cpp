@@ -40,7 +40,8 @@ FrameLoop::FrameLoop(Window& window)
 
 PointerMapping FrameLoop::pointerMapping(const View& view) const {
   const SDL_Rect area = window_.bookArea(view.designResolutionSize());
-  return PointerMapping{window_.pixelsPerUnit(), Vec2(static_cast<float>(area.x), static_cast<float>(area.y)),
+  return PointerMapping{window_.pixelsPerUnit(),
+                        Vec2(static_cast<float>(area.x), static_cast<float>(area.y)),
                         Size(static_cast<float>(area.w), static_cast<float>(area.h))};
 }
 
@@ -61,7 +62,8 @@ bool FrameLoop::turn(int64_t limit) {
   if (chores_) chores_();
   SDL_Event event;
   if (!director.isAnimating()) {
-    if (SDL_WaitEventTimeout(&event, kStoppedPollMs)) input_.handle(event, *view, pointerMapping(*view));
+    if (SDL_WaitEventTimeout(&event, kStoppedPollMs))
+      input_.handle(event, *view, pointerMapping(*view));
     wasAnimating_ = false;
     return true;
   }

@@ -18,8 +18,9 @@ void rotateIfFull(const std::string& logPath, uintmax_t maxBytes) {
   const uintmax_t size = std::filesystem::file_size(logPath, ec);
   if (ec || size < maxBytes) return;
   std::filesystem::rename(logPath, logPath + ".1", ec);
-  if (ec) engine::log("desktop: cannot rotate the analytics log %s: %s", logPath.c_str(),
-                      ec.message().c_str());
+  if (ec)
+    engine::log("desktop: cannot rotate the analytics log %s: %s", logPath.c_str(),
+                ec.message().c_str());
 }
 
 }  // namespace

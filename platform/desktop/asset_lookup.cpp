@@ -50,7 +50,7 @@ std::string programDir() {
 
 const std::vector<std::string>& essentialAssets() {
   static const std::vector<std::string> files = {
-      "fonts/Arial.ttf",        "fonts/MarkerFelt.ttf",   "fonts/ARLRDBD.TTF",
+      "fonts/Arial.ttf",          "fonts/MarkerFelt.ttf",   "fonts/ARLRDBD.TTF",
       "gfx/SplashBackground.jpg", "gfx/BackgroundMenu.jpg", "sfx/touch.ogg"};
   return files;
 }
@@ -66,7 +66,8 @@ std::string packProblem(const std::vector<std::string>& lookedIn, bool anyFolder
     for (size_t i = 0; i < missing.size() && i < kNamedMissing; ++i) {
       text << (i ? ", " : "") << missing[i];
     }
-    if (missing.size() > kNamedMissing) text << " and " << missing.size() - kNamedMissing << " more";
+    if (missing.size() > kNamedMissing)
+      text << " and " << missing.size() - kNamedMissing << " more";
     text << (missing.size() == 1 ? " is" : " are") << " missing from:\n";
   }
   for (const auto& dir : lookedIn) text << "  " << dir << "\n";

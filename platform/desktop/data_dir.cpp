@@ -50,7 +50,8 @@ bool ensureDir(const std::string& dir, std::string& why) {
 std::string makeSessionDir() {
   std::error_code ec;
   const auto tmp = std::filesystem::temp_directory_path(ec);
-  std::string pattern = ((ec ? std::filesystem::path("/tmp") : tmp) / "nolu-session-XXXXXX").string();
+  std::string pattern =
+      ((ec ? std::filesystem::path("/tmp") : tmp) / "nolu-session-XXXXXX").string();
   return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 

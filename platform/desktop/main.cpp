@@ -63,8 +63,10 @@ void chooseDataFolder(const desktop::Options& options, DataFolder& out) {
     out.path = session;
     out.sessionOnly = true;
   }
-  std::fprintf(stderr, "nolu: warning: cannot keep settings in %s (%s); this time they last until "
-               "the book is closed\n", wanted.c_str(), why.c_str());
+  std::fprintf(stderr,
+               "nolu: warning: cannot keep settings in %s (%s); this time they last until "
+               "the book is closed\n",
+               wanted.c_str(), why.c_str());
 }
 
 // The asset pack: the folders given, or the first folder found where an install puts it.
@@ -111,7 +113,8 @@ void furnishWindow(engine::sdl::Backend& backend, desktop::DesktopPrefs& prefs) 
   } else {
     engine::log("desktop: no window icon (%s) in the asset pack", kWindowIcon);
   }
-  loop->setKeyTaps({{SDLK_LEFT, "SceneRead", "ButtonPrev"}, {SDLK_RIGHT, "SceneRead", "ButtonNext"}});
+  loop->setKeyTaps(
+      {{SDLK_LEFT, "SceneRead", "ButtonPrev"}, {SDLK_RIGHT, "SceneRead", "ButtonNext"}});
   loop->setFullscreenListener([&prefs](bool on) { prefs.setFullscreen(on); });
   loop->setChores([&backend] {
     if (!desktop::takeRaiseRequest()) return;
@@ -189,7 +192,8 @@ int main(int argc, char** argv) {
   if (!problem.empty()) {
     std::fprintf(stderr, "nolu: %s\n", problem.c_str());
     // A person who started the book from a menu sees no terminal: tell them in a window.
-    if (backend.started() && options.script.empty()) engine::platform().showMessageBox(problem, kTitle);
+    if (backend.started() && options.script.empty())
+      engine::platform().showMessageBox(problem, kTitle);
     return 1;
   }
   if (!backend.started()) return 1;

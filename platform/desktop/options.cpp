@@ -1,9 +1,9 @@
 #include "platform/desktop/options.h"
 
-#include "platform/desktop/start_scene.h"
-
 #include <charconv>
 #include <string_view>
+
+#include "platform/desktop/start_scene.h"
 
 namespace desktop {
 
@@ -48,8 +48,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     } else if (arg == "--start") {
       if (!value(out.options.start)) return out;
       if (!parseStartScene(out.options.start)) {
-        out.error = "--start wants menu, page1 ... page12 (page1-read-to-me ...), end, game1 ... "
-                    "game4 or parents, not \"" + out.options.start + "\"";
+        out.error =
+            "--start wants menu, page1 ... page12 (page1-read-to-me ...), end, game1 ... "
+            "game4 or parents, not \"" +
+            out.options.start + "\"";
         return out;
       }
     } else if (arg == "--assets") {
@@ -83,7 +85,8 @@ const char* usage() {
          "                 page1-read-to-me ... page12-read-to-me, end, game1 ... game4, or\n"
          "                 parents (the parents' area, behind its gate)\n"
          "  --mute         no sound at all this time\n"
-         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/); default:\n"
+         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/); "
+         "default:\n"
          "                 ../share/nolu-bayuseta beside the program, else\n"
          "                 $XDG_DATA_DIRS/nolu-bayuseta\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"

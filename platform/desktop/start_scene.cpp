@@ -18,8 +18,7 @@ std::optional<int> numbered(std::string_view name, std::string_view prefix, int 
   int n = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
   if (digits.empty() || digits.front() == '0') return std::nullopt;
-  if (ec != std::errc() || end != digits.data() + digits.size() ||
-      n < 1 || n > last) {
+  if (ec != std::errc() || end != digits.data() + digits.size() || n < 1 || n > last) {
     return std::nullopt;
   }
   return n;

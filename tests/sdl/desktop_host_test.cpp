@@ -10,8 +10,8 @@
 #include "engine/io/files.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/application.h"
-#include "platform/desktop/data_dir.h"
 #include "platform/desktop/analytics_log.h"
+#include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
 #include "platform/desktop/start_scene.h"
@@ -170,12 +170,14 @@ TEST_F(HostMethodsTest, TheLogIsRotatedWhenFullAndTwoFilesAreKept) {
   const std::string path = (dir_ / "analytics.log").string();
   // Lines of 33 bytes ("<20-character time> SceneRead0N"): a log of 100 bytes is full at its
   // fourth line.
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(appendScreenView(path, "SceneRead0" + std::to_string(i), 0, 100));
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(appendScreenView(path, "SceneRead0" + std::to_string(i), 0, 100));
   EXPECT_EQ(std::filesystem::file_size(path), 4u * 33);
   ASSERT_TRUE(appendScreenView(path, "SceneMenu", 0, 100));
   EXPECT_EQ(logLines(), (std::vector<std::string>{"1970-01-01T00:00:00Z SceneMenu"}));
   EXPECT_EQ(std::filesystem::file_size(path + ".1"), 4u * 33);
-  for (int i = 0; i < 4; ++i) ASSERT_TRUE(appendScreenView(path, "SceneGame0" + std::to_string(i), 0, 100));
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(appendScreenView(path, "SceneGame0" + std::to_string(i), 0, 100));
   // The second rotation replaces the older file: never more than two.
   std::ifstream older(path + ".1");
   std::string first;

@@ -45,11 +45,13 @@ TEST(DesktopAssetLookup, BesideTheProgramFirstThenTheXdgDataFolders) {
                                       "/y/share/nolu-bayuseta"}));
   // Unset or empty: the XDG default; the program's own place is not named twice.
   for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
-    EXPECT_EQ(assetFolderCandidates("/usr/bin", unset),
-              (std::vector<std::string>{"/usr/share/nolu-bayuseta", "/usr/local/share/nolu-bayuseta"}));
+    EXPECT_EQ(
+        assetFolderCandidates("/usr/bin", unset),
+        (std::vector<std::string>{"/usr/share/nolu-bayuseta", "/usr/local/share/nolu-bayuseta"}));
   }
-  EXPECT_EQ(assetFolderCandidates("", nullptr),
-            (std::vector<std::string>{"/usr/local/share/nolu-bayuseta", "/usr/share/nolu-bayuseta"}));
+  EXPECT_EQ(
+      assetFolderCandidates("", nullptr),
+      (std::vector<std::string>{"/usr/local/share/nolu-bayuseta", "/usr/share/nolu-bayuseta"}));
   EXPECT_FALSE(programDir().empty());
 }
 

@@ -120,13 +120,13 @@ TEST_F(InputTranslatorTest, OnlyTheBackKeysReachTheBookAndAHeldKeyPressesOnce) {
   key(SDL_KEYUP, SDLK_BACKSPACE);
   // A child's hand on the keyboard: letters, space, Enter, the menu key, the arrows (no scene
   // here has the buttons they press), F11 without a window.
-  for (SDL_Keycode other : {SDLK_a, SDLK_SPACE, SDLK_RETURN, SDLK_MENU, SDLK_LEFT, SDLK_RIGHT,
-                            SDLK_F11, SDLK_F2}) {
+  for (SDL_Keycode other :
+       {SDLK_a, SDLK_SPACE, SDLK_RETURN, SDLK_MENU, SDLK_LEFT, SDLK_RIGHT, SDLK_F11, SDLK_F2}) {
     key(SDL_KEYDOWN, other);
     key(SDL_KEYUP, other);
   }
-  EXPECT_EQ(log_, (std::vector<std::string>{"press back", "release back", "press back",
-                                            "release back"}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"press back", "release back", "press back", "release back"}));
 }
 
 TEST_F(InputTranslatorTest, F11SwitchesFullscreenOncePerPress) {
@@ -148,7 +148,8 @@ TEST_F(InputTranslatorTest, AKeyTapPressesTheNamedButtonOfItsScenesOnly) {
   next->setPosition(Vec2(974, 45));
   layer_->addChild(next);
   layer_->setName("SceneTest");
-  input_.setKeyTaps({{SDLK_RIGHT, "Scene", "ButtonNext"}, {SDLK_LEFT, "Scene", "ButtonPrev"},
+  input_.setKeyTaps({{SDLK_RIGHT, "Scene", "ButtonNext"},
+                     {SDLK_LEFT, "Scene", "ButtonPrev"},
                      {SDLK_UP, "SceneRead", "ButtonNext"}});
   key(SDL_KEYDOWN, SDLK_RIGHT);
   key(SDL_KEYDOWN, SDLK_RIGHT, true);

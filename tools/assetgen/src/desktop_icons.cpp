@@ -23,7 +23,8 @@ void draw(cairo_surface_t* surface, double side) {
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
   if (status != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(std::string("cannot draw the icon: ") + cairo_status_to_string(status));
+    throw std::runtime_error(std::string("cannot draw the icon: ") +
+                             cairo_status_to_string(status));
 }
 
 std::filesystem::path folder(const std::filesystem::path& dir, const std::string& size) {
