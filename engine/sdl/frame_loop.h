@@ -20,7 +20,7 @@ namespace engine::sdl {
 class FrameLoop {
  public:
   // At most this many steps in one frame; a longer stall is let go.
-  static constexpr int kMaxStepsPerFrame = 1;
+  static constexpr int kMaxStepsPerFrame = 5;
 
   explicit FrameLoop(Window& window);
 
@@ -39,6 +39,9 @@ class FrameLoop {
     fullscreenChanged_ = std::move(listener);
   }
   void setKeyTaps(std::vector<KeyTap> taps) { input_.setKeyTaps(std::move(taps)); }
+  // Called after the frame in which a new scene came to run alone (its transition over, the
+  // scene before it gone).
+  void onSceneSwitch(std::function<void()> handler) { onSwitch_ = std::move(handler); }
 
  private:
   // One turn: events, the due steps (at most up to `limit`), the drawing. False when the
@@ -51,6 +54,8 @@ class FrameLoop {
   FrameLog* log_ = nullptr;
   std::function<void()> chores_;
   std::function<void(bool)> fullscreenChanged_;
+  std::function<void()> onSwitch_;
+  const Scene* lastRunning_ = nullptr;
   int64_t steps_ = 0;
   bool wasAnimating_ = false;
 };

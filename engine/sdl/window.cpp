@@ -23,9 +23,19 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
   }
   // Scaled pictures look smooth, as on the phone.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL's software renderer draws into the window's surface; shown through the window system's
+  // own framebuffer, not uploaded to a GL texture each frame (SDL's default on X11), which costs
+  // more than the drawing. The environment can still ask otherwise.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     log("window: no renderer: %s", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -40,10 +50,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {}
+    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Window::~Window() {
   frame_.reset();
+  if (canvas_) SDL_FreeSurface(canvas_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -70,9 +84,32 @@ SDL_Rect Window::bookArea(Size design) const {
 
 void Window::present(const View& view) {
   const SDL_Rect area = bookArea(view.designResolutionSize());
+  // SDL's software renderer draws into the window's surface (made again when the window is
+  // resized): pictures are blitted straight into it, into the book's part of it.
+  if (software_) frame_->setCanvas(bookCanvas(area));
   SDL_RenderSetViewport(renderer_, &area);
   frame_->drawFrame(view);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Window::bookCanvas(const SDL_Rect& area) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || (area.x == 0 && area.y == 0 && area.w == surface->w && area.h == surface->h)) {
+    return surface;
+  }
+  if (!canvas_ || canvasOf_ != surface || canvas_->w != area.w || canvas_->h != area.h ||
+      canvasAt_ != area.y) {
+    if (canvas_) SDL_FreeSurface(canvas_);
+    // The same pixels, seen from the book's top-left corner.
+    auto* pixels = static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch +
+                   area.x * surface->format->BytesPerPixel;
+    canvas_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h,
+                                                 surface->format->BitsPerPixel, surface->pitch,
+                                                 surface->format->format);
+    canvasOf_ = surface;
+    canvasAt_ = area.y;
+  }
+  return canvas_ ? canvas_ : surface;
 }
 
 bool Window::fullscreen() const {

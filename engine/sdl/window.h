@@ -43,12 +43,20 @@ class Window {
   void raise();
   // The window's icon from a picture file; false (with a log line) when it does not load.
   bool setIcon(const std::string& pictureFile);
+  // Frees the textures of what the engine has let go.
+  void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  // The book's part of the window's surface, for a letterboxed software renderer.
+  SDL_Surface* bookCanvas(const SDL_Rect& area);
+  SDL_Surface* canvas_ = nullptr;
+  SDL_Surface* canvasOf_ = nullptr;
+  int canvasAt_ = 0;
   std::unique_ptr<FrameRenderer> frame_;
 };
 
