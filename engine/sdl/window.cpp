@@ -103,9 +103,9 @@ SDL_Surface* Window::bookCanvas(const SDL_Rect& area) {
     // The same pixels, seen from the book's top-left corner.
     auto* pixels = static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch +
                    area.x * surface->format->BytesPerPixel;
-    canvas_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h,
-                                                 surface->format->BitsPerPixel, surface->pitch,
-                                                 surface->format->format);
+    canvas_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h, surface->format->BitsPerPixel,
+                                           surface->pitch, surface->format->format);
     canvasOf_ = surface;
     canvasAt_ = area.y;
   }
