@@ -62,8 +62,9 @@ bool FrameLoop::turn(int64_t limit) {
   if (chores_) chores_();
   SDL_Event event;
   if (!director.isAnimating()) {
-    if (SDL_WaitEventTimeout(&event, kStoppedPollMs))
+    if (SDL_WaitEventTimeout(&event, kStoppedPollMs) && !window_.takeTesterKey(event)) {
       input_.handle(event, *view, pointerMapping(*view));
+    }
     wasAnimating_ = false;
     return true;
   }
@@ -78,7 +79,9 @@ bool FrameLoop::turn(int64_t limit) {
     SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(wait * 1000))));
     return true;
   }
-  while (SDL_PollEvent(&event)) input_.handle(event, *view, pointerMapping(*view));
+  while (SDL_PollEvent(&event)) {
+    if (!window_.takeTesterKey(event)) input_.handle(event, *view, pointerMapping(*view));
+  }
   if (director.hasEnded() || !director.isAnimating()) return true;
   if (const Size px = pointerMapping(*view).size; px != view->frameSize()) view->setFrameSize(px);
   const int steps = static_cast<int>(std::min<int64_t>(due.steps, limit - steps_));

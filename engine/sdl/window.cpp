@@ -56,6 +56,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
 }
 
 Window::~Window() {
+  names_.reset();
   frame_.reset();
   if (canvas_) SDL_FreeSurface(canvas_);
   SDL_DestroyRenderer(renderer_);
@@ -89,6 +90,7 @@ void Window::present(const View& view) {
   if (software_) frame_->setCanvas(bookCanvas(area));
   SDL_RenderSetViewport(renderer_, &area);
   frame_->drawFrame(view);
+  if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
 }
 
@@ -137,6 +139,25 @@ bool Window::setIcon(const std::string& pictureFile) {
   }
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
+  return true;
+}
+
+bool Window::testerKeyBuilt() {
+#ifdef NOLU_TESTER_OVERLAY
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool Window::takeTesterKey(const SDL_Event& event) {
+  if (!testerKeyBuilt()) return false;
+  const bool down = event.type == SDL_KEYDOWN;
+  if ((!down && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F2) return false;
+  if (down && !event.key.repeat) {
+    names_ = names_ ? nullptr : std::make_unique<NameOverlay>(renderer_);
+    log("window: the tester's overlay is %s", names_ ? "on" : "off");
+  }
   return true;
 }
 

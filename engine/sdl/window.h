@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/view.h"
 #include "engine/sdl/render/frame_renderer.h"
+#include "engine/sdl/render/name_overlay.h"
 
 namespace engine::sdl {
 
@@ -34,7 +35,8 @@ class Window {
   // shape shows it whole, with bands above and below (at its full height it would lose both
   // sides, and the buttons there).
   SDL_Rect bookArea(Size design) const;
-  // Draws the frame into the book's area (the bands black) and shows it.
+  // Draws the frame into the book's area (the bands black), with the tester's overlay when it
+  // is on, and shows it.
   void present(const View& view);
   // Fullscreen (on the desktop's resolution) or back to a window; the new state.
   bool toggleFullscreen();
@@ -43,6 +45,12 @@ class Window {
   void raise();
   // The window's icon from a picture file; false (with a log line) when it does not load.
   bool setIcon(const std::string& pictureFile);
+  // F2 turns the tester's overlay of node names and hit rectangles on and off, in a build made
+  // with NOLU_TESTER_OVERLAY; true when the event was that key (it goes no further).
+  bool takeTesterKey(const SDL_Event& event);
+  bool namesShown() const { return names_ != nullptr; }
+  // This build was made with NOLU_TESTER_OVERLAY.
+  static bool testerKeyBuilt();
   // Frees the textures of what the engine has let go.
   void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
@@ -58,6 +66,7 @@ class Window {
   SDL_Surface* canvasOf_ = nullptr;
   int canvasAt_ = 0;
   std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<NameOverlay> names_;  // while the overlay is on
 };
 
 }  // namespace engine::sdl

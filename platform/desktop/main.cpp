@@ -21,6 +21,7 @@
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/session_recording.h"
 #include "platform/desktop/start_scene.h"
 #include "platform/desktop/window_script_host.h"
 #include "tools/sim/exported_hooks.h"
@@ -125,7 +126,7 @@ void furnishWindow(engine::sdl::Backend& backend, desktop::DesktopPrefs& prefs) 
 
 // Launches and plays the script in the window, its trace on standard output; the exit status
 // of nolu-sim for the same script.
-int playScript(engine::sdl::Backend& backend, std::istream& script,
+int playScript(engine::sdl::Backend& backend, std::istream& script, const std::string& scriptName,
                const std::optional<desktop::StartScene>& start) {
   desktop::WindowScriptHost host(backend, std::cout);
   if (!launch(start) || !backend.frameLoop()) return sim::kExitNoStart;
@@ -133,7 +134,7 @@ int playScript(engine::sdl::Backend& backend, std::istream& script,
   hooks.screenshot = engine::sdl::writeScreenshot;
   sim::Runner runner(host, hooks);
   runner.setProgramName("nolu");
-  const int status = runner.run(script, std::cerr);
+  const int status = runner.run(script, std::cerr, scriptName);
   std::cout.flush();
   return status;
 }
@@ -199,9 +200,15 @@ int main(int argc, char** argv) {
   if (!backend.started()) return 1;
   backend.setMuted(options.mute);
   if (!options.frameLog.empty() && !backend.logFramesTo(options.frameLog)) return 2;
+  std::unique_ptr<desktop::SessionRecording> recording;
+  if (!options.recordFile.empty()) {
+    recording = desktop::SessionRecording::start(options.recordFile, options.window);
+    if (!recording) return 2;
+  }
   desktop::registerHostMethods(addressesOfTheBuild());
   if (!options.script.empty()) {
-    return playScript(backend, options.script == "-" ? std::cin : scriptFile, start);
+    if (options.script == "-") return playScript(backend, std::cin, "(standard input)", start);
+    return playScript(backend, scriptFile, options.script, start);
   }
   if (!launch(start)) return 1;
   furnishWindow(backend, prefs);

@@ -62,6 +62,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       if (!value(out.options.script)) return out;
     } else if (arg == "--frame-log") {
       if (!value(out.options.frameLog)) return out;
+    } else if (arg == "--record") {
+      if (!value(out.options.recordFile)) return out;
     } else if (arg == "--window") {
       std::string size;
       if (!value(size)) return out;
@@ -80,7 +82,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 
 const char* usage() {
   return "usage: nolu [--start PLACE] [--mute] [--fullscreen] [--window WxH] [--assets DIR]\n"
-         "            [--data DIR] [--script FILE] [--frame-log FILE] [--help] [--version]\n"
+         "            [--data DIR] [--script FILE] [--frame-log FILE] [--record FILE] [--help]\n"
+         "            [--version]\n"
          "  --start PLACE  open at once at: menu, page1 ... page12 (the child reads),\n"
          "                 page1-read-to-me ... page12-read-to-me, end, game1 ... game4, or\n"
          "                 parents (the parents' area, behind its gate)\n"
@@ -96,6 +99,7 @@ const char* usage() {
          "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
          "                 input), the trace on standard output; ends with the script\n"
          "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"
+         "  --record FILE  write the session, as played, as a script nolu-sim replays\n"
          "  --help         this text\n"
          "  --version      the program's version\n";
 }

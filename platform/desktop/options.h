@@ -19,6 +19,7 @@ struct Options {
   bool mute = false;
   bool help = false;
   bool version = false;
+  std::string recordFile;  // empty: no recording
 };
 
 struct ParsedOptions {

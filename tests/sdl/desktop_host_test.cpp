@@ -27,8 +27,10 @@ ParsedOptions parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen"});
+  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen",
+                  "--record", "/r.sim"});
   ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.recordFile, "/r.sim");
   EXPECT_EQ(p.options.assetsDir, "/a");
   EXPECT_EQ(p.options.dataDir, "/d");
   EXPECT_EQ(p.options.window, engine::Size(1280, 720));
@@ -48,13 +50,18 @@ TEST(DesktopOptions, ReadsTheDesktopHabits) {
 }
 
 TEST(DesktopOptions, RefusesBadCommandLines) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--assets"},          {"--window", "1280"},
-      {"--window", "0x720"}, {"--window", "12x34x5"},
-      {"--window", "-5x10"}, {"--window", "99999x10"},
-      {"--frobnicate"},      {"stray"},
-      {"--start"},           {"--start", "page13"},
-      {"--start", "kitchen"}};
+  const std::vector<std::vector<const char*>> bad = {{"--assets"},
+                                                     {"--window", "1280"},
+                                                     {"--window", "0x720"},
+                                                     {"--window", "12x34x5"},
+                                                     {"--window", "-5x10"},
+                                                     {"--window", "99999x10"},
+                                                     {"--frobnicate"},
+                                                     {"stray"},
+                                                     {"--start"},
+                                                     {"--start", "page13"},
+                                                     {"--start", "kitchen"},
+                                                     {"--record"}};
   for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
 }
 
