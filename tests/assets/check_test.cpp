@@ -3,10 +3,12 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "image_io.h"
 #include "manifest.h"
@@ -19,9 +21,11 @@ namespace {
 class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of several checkouts on one machine apart.
     dir_ = fs::temp_directory_path() /
            ("nolu-check-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "gfx");
     fs::create_directories(dir_ / "sfx");

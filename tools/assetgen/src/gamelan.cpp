@@ -21,14 +21,22 @@ void partial(Track& t, double at, double freq, double volume, double ring, doubl
   double s1 = std::sin(phase - w), s2 = std::sin(phase - 2 * w);
   const double fall = std::exp(std::log(1e-3) / (ring * kRate));
   const long rise = std::max(1L, std::lround(attack * kRate));
+  const long n = static_cast<long>(t.samples.size());
   double env = volume;
+  // Walks the track itself, wrapping round a loop, rather than adding sample by sample.
+  long where = t.slot(start);
   for (long i = 0; i < count; ++i) {
     const double s = c * s1 - s2;
     s2 = s1;
     s1 = s;
     const double up = i < rise ? 0.5 - 0.5 * std::cos(M_PI * i / rise) : 1.0;
-    t.add(start + i, env * up * s);
+    if (where >= 0) t.samples[static_cast<size_t>(where)] += static_cast<float>(env * up * s);
     env *= fall;
+    if (t.loops()) {
+      if (++where == n) where = 0;
+    } else {
+      where = t.slot(start + i + 1);
+    }
   }
 }
 

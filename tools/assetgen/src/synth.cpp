@@ -48,10 +48,15 @@ double Track::random() {
   return (state_ & 0xffffff) / static_cast<double>(0x1000000);
 }
 
-void Track::add(long index, double value) {
+long Track::slot(long index) const {
   const long n = static_cast<long>(samples.size());
-  if (loop_) index = ((index % n) + n) % n;
-  if (index >= 0 && index < n) samples[static_cast<size_t>(index)] += static_cast<float>(value);
+  if (loop_ && n > 0) return ((index % n) + n) % n;
+  return index >= 0 && index < n ? index : -1;
+}
+
+void Track::add(long index, double value) {
+  const long i = slot(index);
+  if (i >= 0) samples[static_cast<size_t>(i)] += static_cast<float>(value);
 }
 
 void Track::tone(double at, double length, double freq, double volume, double attack,

@@ -28,6 +28,9 @@ class Track {
   double random();
   // Adds to one sample; a loop wraps the index round.
   void add(long index, double value);
+  // The slot of a sample index, wrapped round a loop; -1 outside a sound that does not loop.
+  long slot(long index) const;
+  bool loops() const { return loop_; }
 
   std::vector<float> samples;
 
