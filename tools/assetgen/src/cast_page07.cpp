@@ -160,7 +160,7 @@ void roosterBodyPart(cairo_t* cr, const Rooster& k) {
 
 void roosterHeadPart(cairo_t* cr, const Rooster& k) {
   // Bending to peck: the neck leaves the top of the picture and curves down to the head.
-  const Pt top{232, 302}, head{206, 250};
+  const Pt top{232, 302}, head{207, 250};
   taper(cr, {top, {218, 288}, {208, 268}}, 24, 18, k.look.hackles, k.lw);
   roosterHead(cr, k.look, head, 19, -1, {214, 290}, true, true, k.lw, -60);
 }

@@ -121,7 +121,7 @@ void angryShin(cairo_t* cr, const Figure& man) {
 struct Jago {
   RoosterLook look = roosterLook(styleFor("jago"));
   Pt head{390, 367.5};
-  double r = 15.5, tilt = 55, lw = 2.3;
+  double r = 15, tilt = 55, lw = 2.3;
 };
 
 struct Beaten {
@@ -241,13 +241,23 @@ void addPage08(CastTable& t) {
     shade(cr, jago.look.body, 0);
   });
   t[d + "AyamJagoBayusetaKepala.png"] = inPage([jago](cairo_t* cr) {
-    roosterHead(cr, jago.look, jago.head, jago.r, 1, {398, 304}, true, false, jago.lw, jago.tilt);
+    // The corner of the beak, over the lower beak's root; the wattles are a part of their own.
+    ellipse(cr, 400, 377.5, 5, 4.5);
+    shade(cr, jago.look.beak.darker(0.1), 0);
+    roosterHead(cr, jago.look, jago.head, jago.r, 1, {398, 304}, true, false, jago.lw, jago.tilt,
+                false);
   });
   t[d + "AyamJagoBayusetaParuhBawah.png"] = inPageClipped([jago](cairo_t* cr) {
-    roosterLowerBeak(cr, jago.look, jago.head, jago.r, 1, jago.tilt, jago.lw);
+    // Its root reaches well into the head, which hides it.
+    roosterBeak(cr, jago.look, roosterHeadPoint(jago.head, jago.r, 1, jago.tilt, {0.72, -0.15}),
+                roosterHeadPoint(jago.head, jago.r, 1, jago.tilt, {1.3, -0.32}), jago.r * 0.18,
+                false, jago.lw);
   });
   t[d + "AyamJagoBayusetaEkor.png"] = inPage([jago](cairo_t* cr) {
     roosterTail(cr, jago.look, {295, 226}, 158, 104, jago.lw);
+    // The saddle feathers at its root, tucked under the body.
+    ellipse(cr, 294, 226, 9, 13);
+    shade(cr, jago.look.body.darker(0.1), 0);
   });
   t[d + "AyamJagoBayusetaSayap.png"] = inPage([jago](cairo_t* cr) {
     roosterSpreadWing(cr, jago.look, {336, 269}, {260, 310}, 20, 1, jago.lw);

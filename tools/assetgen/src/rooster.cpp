@@ -60,7 +60,7 @@ void roosterWattle(cairo_t* cr, const RoosterLook& l, Pt top, double size, doubl
 }
 
 void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt neckBottom,
-                 bool upperBeak, bool lowerBeak, double lw, double tilt) {
+                 bool upperBeak, bool lowerBeak, double lw, double tilt, bool wattle) {
   // Hackles: long feathers from the head down the neck, drawn as overlapping blades.
   const Pt base = neckBottom;
   for (int i = 0; i < 7; ++i) {
@@ -79,18 +79,20 @@ void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt ne
   cairo_translate(cr, c.x, c.y);
   cairo_rotate(cr, rad(tilt * f));
   cairo_translate(cr, -c.x, -c.y);
-  // The comb: a row of rounded points along the crown.
-  cairo_move_to(cr, c.x - f * r * 0.75, c.y + r * 0.55);
-  for (int i = 0; i < 5; ++i) {
-    const double x = c.x - f * r * (0.65 - i * 0.32), h = r * (1.06 + 0.16 * std::sin(i * 0.9));
-    cairo_curve_to(cr, x - f * r * 0.14, c.y + h, x + f * r * 0.1, c.y + h + r * 0.1,
-                   x + f * r * 0.16, c.y + r * 0.75);
-  }
-  cairo_line_to(cr, c.x + f * r * 0.7, c.y + r * 0.5);
-  cairo_close_path(cr);
-  shade(cr, l.comb, lw);
   ellipse(cr, c.x, c.y, r, r * 0.92);
   shade(cr, l.hackles.lighter(0.1), lw);
+  // The comb: a crest of rounded lobes sitting on the crown, tallest in the middle.
+  cairo_move_to(cr, c.x + f * r * 0.62, c.y + r * 0.6);
+  for (int i = 0; i < 5; ++i) {
+    const double x = c.x + f * r * (0.42 - i * 0.29), h = r * (1.24 + 0.12 * std::sin(i * 0.8));
+    const double valley = c.y + r * (i == 4 ? 0.5 : 0.92);
+    cairo_curve_to(cr, x + f * r * 0.14, c.y + h, x - f * r * 0.14, c.y + h, x - f * r * 0.15,
+                   valley);
+  }
+  cairo_curve_to(cr, c.x - f * r * 0.9, c.y + r * 0.3, c.x, c.y + r * 0.45, c.x + f * r * 0.62,
+                 c.y + r * 0.6);
+  cairo_close_path(cr);
+  shade(cr, l.comb, lw);
   // Red face round the eye.
   ellipse(cr, c.x + f * r * 0.35, c.y + r * 0.02, r * 0.5, r * 0.42);
   flat(cr, l.comb, 0.9);
@@ -101,7 +103,7 @@ void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt ne
   if (lowerBeak)
     roosterBeak(cr, l, {c.x + f * r * 0.8, c.y - r * 0.2}, {c.x + f * r * 1.3, c.y - r * 0.32},
                 r * 0.12, f < 0, lw);
-  roosterWattle(cr, l, {c.x + f * r * 0.72, c.y - r * 0.35}, r * 0.55, lw);
+  if (wattle) roosterWattle(cr, l, {c.x + f * r * 0.72, c.y - r * 0.35}, r * 0.55, lw);
   cairo_restore(cr);
 }
 
