@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/io/asset_source.h"
 
 namespace engine::files {
 namespace {
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct State {
   std::vector<std::string> searchPaths;
+  std::vector<std::unique_ptr<AssetSource>> sources;  // one per search path that opened
   std::string writableDir;
 };
 
@@ -85,31 +87,53 @@ bool syncDirOf(const std::string& fullPath) {
   return ok;
 }
 
+// The archive of a full path inside a zip, and the entry's name; null when it names no entry of
+// an open archive.
+const AssetSource* archiveOf(const std::string& full, std::string& entry) {
+  for (const auto& source : state().sources) {
+    if (!source->isArchive()) continue;
+    const std::string prefix = source->location() + kArchiveEntrySeparator;
+    if (full.compare(0, prefix.size(), prefix) == 0) {
+      entry = full.substr(prefix.size());
+      return source.get();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void setSearchPaths(std::vector<std::string> dirs) {
   state().searchPaths.clear();
+  state().sources.clear();
   for (auto& d : dirs) addSearchPath(d);
 }
 
 // Kept absolute: a full path found through a search path must name the same file when it is
 // looked up again (a relative folder would be prefixed a second time).
 void addSearchPath(const std::string& dir) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(dir, ec);
-  state().searchPaths.push_back(withSlash(ec ? dir : absolute.lexically_normal().string()));
+  auto source = AssetSource::open(dir);
+  if (!source) return;
+  state().searchPaths.push_back(source->location());
+  state().sources.push_back(std::move(source));
 }
 
 const std::vector<std::string>& searchPaths() { return state().searchPaths; }
 
+const std::vector<std::unique_ptr<AssetSource>>& sources() { return state().sources; }
+
 std::string fullPathFor(const std::string& path) {
   if (path.empty()) return "";
-  if (path.front() == '/') return isFile(path) ? path : "";
-  const auto& dirs = state().searchPaths;
-  if (dirs.empty()) return isFile(path) ? path : "";
-  for (const auto& dir : dirs) {
-    std::string candidate = dir + path;
-    if (isFile(candidate)) return candidate;
+  if (path.front() == '/') {
+    std::string entry;
+    if (const AssetSource* archive = archiveOf(path, entry)) return archive->locate(entry);
+    return isFile(path) ? path : "";
+  }
+  const auto& sources = state().sources;
+  if (sources.empty()) return isFile(path) ? path : "";
+  for (const auto& source : sources) {
+    std::string found = source->locate(path);
+    if (!found.empty()) return found;
   }
   return "";
 }
@@ -119,6 +143,8 @@ bool exists(const std::string& path) { return !fullPathFor(path).empty(); }
 std::optional<std::string> readAll(const std::string& path) {
   std::string full = fullPathFor(path);
   if (full.empty()) return std::nullopt;
+  std::string entry;
+  if (const AssetSource* archive = archiveOf(full, entry)) return archive->readEntry(entry);
   std::ifstream in(full, std::ios::binary);
   std::ostringstream out;
   if (in) out << in.rdbuf();

@@ -26,11 +26,6 @@ std::string defaultDataDir(const char* xdgDataHome, const char* home) {
   return ((ec ? std::filesystem::path("/tmp") : tmp) / kAppFolder).string();
 }
 
-bool isDir(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
-
 bool ensureDir(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

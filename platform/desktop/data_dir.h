@@ -10,8 +10,6 @@ namespace desktop {
 // values, or null when unset.
 std::string defaultDataDir(const char* xdgDataHome, const char* home);
 
-bool isDir(const std::string& path);
-
 // Creates the folder (and its parents); false, with a log line, when it cannot be made.
 bool ensureDir(const std::string& dir);
 

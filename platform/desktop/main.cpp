@@ -4,6 +4,7 @@
 
 #include "app/build_settings.h"
 #include "engine/base/log.h"
+#include "engine/io/asset_source.h"
 #include "engine/io/files.h"
 #include "engine/scene/application.h"
 #include "engine/sdl/backend.h"
@@ -43,9 +44,13 @@ int main(int argc, char** argv) {
           : options.dataDir;
   if (!desktop::ensureDir(dataDir)) return 1;
   engine::files::setWritableDir(dataDir);
-  const std::string assets = options.assetsDir.empty() ? NOLU_DEFAULT_ASSET_DIR : options.assetsDir;
-  if (!desktop::isDir(assets)) engine::log("desktop: no asset pack at %s", assets.c_str());
-  engine::files::setSearchPaths({assets});
+  const std::vector<std::string> assets =
+      options.assets.empty() ? std::vector<std::string>{NOLU_DEFAULT_ASSET_DIR} : options.assets;
+  for (const auto& location : assets) {
+    std::string problem = engine::files::unusableAssetLocation(location);
+    if (!problem.empty()) engine::log("desktop: %s", problem.c_str());
+  }
+  engine::files::setSearchPaths(assets);
 
   engine::sdl::Backend backend(engine::sdl::WindowOptions{options.window, options.fullscreen});
   if (!backend.started()) return 1;

@@ -42,7 +42,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
     } else if (arg == "--fullscreen") {
       out.options.fullscreen = true;
     } else if (arg == "--assets") {
-      if (!value(out.options.assetsDir)) return out;
+      std::string location;
+      if (!value(location)) return out;
+      out.options.assets.push_back(location);
     } else if (arg == "--data") {
       if (!value(out.options.dataDir)) return out;
     } else if (arg == "--window") {
@@ -61,9 +63,11 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--help] "
+  return "usage: nolu [--assets DIR|ZIP]... [--data DIR] [--window WxH] [--fullscreen] [--help] "
          "[--version]\n"
-         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
+         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/), a "
+         "folder\n"
+         "                 or a zip; several: the first holding a file wins\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"

@@ -2,14 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 
 namespace desktop {
 
 struct Options {
-  std::string assetsDir;  // empty: the asset pack of the build
-  std::string dataDir;    // empty: the user's data folder
+  // Folders or zips, the first holding a file wins; empty: the asset pack of the build.
+  std::vector<std::string> assets;
+  std::string dataDir;  // empty: the user's data folder
   engine::Size window{1024, 768};
   bool fullscreen = false;
   bool help = false;

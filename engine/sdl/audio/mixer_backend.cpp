@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/scene/director.h"
 
 namespace engine::sdl {
@@ -86,8 +87,11 @@ void MixerBackend::dropIdleChunks() {
 
 Mix_Chunk* MixerBackend::chunk(const std::string& fullPath) {
   if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
-  // The file is closed here, not by the mixer, which leaks it when the data is no sound.
-  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+  // Read through the file utilities, so a sound inside a zip plays too. The stream is closed
+  // here, not by the mixer, which leaks it when the data is no sound.
+  auto bytes = files::readAll(fullPath);
+  SDL_RWops* file =
+      bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
   Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
   if (file) SDL_RWclose(file);
   if (!c) {

@@ -35,7 +35,11 @@ SDL_Texture* TextureStore::load(Texture& texture) {
   if (!surface) {
     std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
-    surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // Read through the file utilities, so a picture inside a zip loads too.
+    auto bytes = path.empty() ? std::nullopt : files::readAll(path);
+    SDL_RWops* stream =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    surface = stream ? IMG_Load_RW(stream, 1) : nullptr;
   }
   if (!surface) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());

@@ -1,4 +1,5 @@
-// nolu-assets: makes the asset pack from content/, and checks a pack folder against the manifest.
+// nolu-assets: makes the asset pack from content/, checks a pack against the manifest, and packs
+// it into one zip.
 #include <cairo.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "render.h"
 #include "speech.h"
 #include "story_preview.h"
+#include "zip_pack.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +28,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
                "       nolu-assets check DIR [--manifest FILE]\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets zip DIR OUT.zip\n");
   return 2;
 }
 
@@ -85,6 +88,10 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "zip" && argc == 4) {
+      assetgen::zipPack(argv[2], argv[3]);
+      return 0;
+    }
     if (command == "speak" && argc == 7)
       return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
                                      std::atoi(argv[5]), argv[6]);
