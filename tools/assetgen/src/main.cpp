@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "fonts.h"
@@ -27,7 +28,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
-               "       nolu-assets check DIR [--manifest FILE]\n"
+               "       nolu-assets check DIR|ZIP... [--manifest FILE]\n"
+               "         (several: the pack as --assets lays them, the first holding a file wins)\n"
                "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
                "       nolu-assets zip DIR OUT.zip\n");
   return 2;
@@ -40,19 +42,27 @@ const char* option(int argc, char** argv, const char* name, const char* fallback
 }
 
 int check(int argc, char** argv) {
-  if (argc < 3 || argv[2][0] == '-') return usage();
-  const fs::path dir = argv[2];
+  std::vector<std::string> locations;
+  for (int i = 2; i < argc && argv[i][0] != '-'; ++i) locations.push_back(argv[i]);
+  if (locations.empty()) return usage();
   const fs::path manifestPath =
       option(argc, argv, "--manifest", (fs::path(NOLU_CONTENT_DIR) / "manifest.json").c_str());
   const auto manifest = assetgen::Manifest::load(manifestPath);
-  const auto report = assetgen::checkPack(manifest, dir);
+  const auto report = assetgen::checkPack(manifest, locations);
+  for (const auto& f : report.fromOverlay) std::printf("studio's file: %s\n", f.c_str());
+  for (const auto& f : report.unused)
+    std::printf("unused (no such file in the pack): %s\n", f.c_str());
   for (const auto& f : report.missing) std::printf("missing: %s\n", f.c_str());
   for (const auto& f : report.wrongSize) std::printf("wrong size: %s\n", f.c_str());
+  for (const auto& f : report.wrongSheet) std::printf("wrong sheet: %s\n", f.c_str());
   for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
   for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
-  std::printf("%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long\n",
-              manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
-              report.undecodable.size(), report.tooLong.size());
+  std::printf(
+      "%zu files checked (%zu from the studio): %zu missing, %zu wrong size, %zu wrong sheet, "
+      "%zu undecodable, %zu too long\n",
+      manifest.entries().size(), report.fromOverlay.size(), report.missing.size(),
+      report.wrongSize.size(), report.wrongSheet.size(), report.undecodable.size(),
+      report.tooLong.size());
   return report.ok() ? 0 : 1;
 }
 
