@@ -1,5 +1,6 @@
 #include "engine/actions/actions.h"
 #include "engine/actions/ease_functions.h"
+#include "engine/actions/timing.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ void EaseAction::startWithTarget(Node* target) {
 }
 
 // The end is exact whatever rounding the curve has at 1.
-void EaseAction::update(float t) { inner_->update(t >= 1 ? 1 : curve_(t)); }
+void EaseAction::update(float t) { inner_->update(atEnd(t) ? 1 : curve_(t)); }
 
 void EaseAction::stop() {
   inner_->stop();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
+#include "engine/actions/timing.h"
 #include "engine/nodes/node.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ void MoveBy::startWithTarget(Node* target) {
 
 void MoveBy::update(float t) {
   start_ += foreignMove(*target_, last_);
-  last_ = t >= 1 ? start_ + delta_ : start_ + delta_ * t;
+  last_ = atEnd(t) ? start_ + delta_ : start_ + delta_ * t;
   target_->setPosition(last_);
 }
 
@@ -60,7 +61,7 @@ void JumpBy::update(float t) {
   const float hops = t * static_cast<float>(jumps_);
   const float f = hops - std::floor(hops);
   const Vec2 offset(delta_.x * t, delta_.y * t + 4 * height_ * f * (1 - f));
-  last_ = t >= 1 ? start_ + delta_ : start_ + offset;
+  last_ = atEnd(t) ? start_ + delta_ : start_ + offset;
   target_->setPosition(last_);
 }
 

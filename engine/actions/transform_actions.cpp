@@ -1,4 +1,5 @@
 #include "engine/actions/actions.h"
+#include "engine/actions/timing.h"
 #include "engine/nodes/node.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ void RotateBy::startWithTarget(Node* target) {
 void RotateBy::update(float t) {
   // Fold in rotation by others since the last update, so concurrent turns add up.
   start_ += target_->rotation() - last_;
-  last_ = t >= 1 ? start_ + delta_ : start_ + delta_ * t;
+  last_ = atEnd(t) ? start_ + delta_ : start_ + delta_ * t;
   target_->setRotation(last_);
 }
 
@@ -54,7 +55,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-  if (t >= 1) {
+  if (atEnd(t)) {
     target_->setScale(endX_, endY_);
     return;
   }

@@ -33,6 +33,10 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   Director::instance().reset();
   // The delegate makes the view of this host's screen at launch.
   Director::instance().setView(nullptr);
+  // First, so that what the set-up below logs (a damaged settings file set aside, a data folder
+  // that cannot be made) is in the trace.
+  Impl* impl = impl_.get();
+  impl_->previousSink = trace::setSink([impl](nlohmann::json event) { impl->keep(event); });
 
   std::error_code error;
   std::filesystem::create_directories(o.dataDir, error);
@@ -52,8 +56,6 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   AudioPlayer::setBackend(std::move(audio));
   TextureCache::instance().removeAll();
   TextureCache::instance().setDecoder(decodeImage);
-  Impl* impl = impl_.get();
-  impl_->previousSink = trace::setSink([impl](nlohmann::json event) { impl->keep(event); });
 }
 
 Host::~Host() {
@@ -110,6 +112,10 @@ void Host::clearEvents() { impl_->events.clear(); }
 
 void Host::setListener(std::function<void(const nlohmann::json&)> listener) {
   impl_->listener = std::move(listener);
+  // What happened before the listener came (the set-up's log lines) reaches it too.
+  if (impl_->listener) {
+    for (const nlohmann::json& event : impl_->events) impl_->listener(event);
+  }
 }
 
 void Host::record(nlohmann::json event) { impl_->keep(std::move(event)); }

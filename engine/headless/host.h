@@ -89,7 +89,8 @@ class Host {
   void webFinish(const std::string& url);
   void webFail(const std::string& url);
 
-  // Trace: every event with "t" and "ev"; also handed to the listener as it happens.
+  // Trace: every event with "t" and "ev"; also handed to the listener as it happens (the events
+  // kept before the listener is set are handed to it when it is set).
   const std::vector<nlohmann::json>& events() const;
   void clearEvents();
   void setListener(std::function<void(const nlohmann::json&)> listener);

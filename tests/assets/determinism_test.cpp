@@ -1,9 +1,11 @@
 // The same content gives byte-identical files, however many threads make them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "generate.h"
 #include "speech.h"
@@ -24,8 +26,10 @@ TEST(Generator, SameContentGivesTheSameBytes) {
   // A sample of every way of making: drawn parts, a cut puzzle, a JPEG, effects, music, speech.
   for (const char* only : {"SceneRead06/", "Puzzle3/", "Gambar2", "sfx/12", "voice_id/7_"}) {
     SCOPED_TRACE(only);
-    const fs::path a = fs::temp_directory_path() / "nolu-same-a",
-                   b = fs::temp_directory_path() / "nolu-same-b";
+    // Named for this process: other checkouts on the machine run the same test.
+    const std::string pid = std::to_string(::getpid());
+    const fs::path a = fs::temp_directory_path() / ("nolu-same-a-" + pid),
+                   b = fs::temp_directory_path() / ("nolu-same-b-" + pid);
     fs::remove_all(a);
     fs::remove_all(b);
     assetgen::generatePack({NOLU_CONTENT_DIR, a, 1, only, true});

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/actions/actions.h"
+#include "engine/actions/ease_functions.h"
 #include "engine_fixture.h"
 
 namespace engine::test {
@@ -165,6 +166,57 @@ TEST_F(ActionTiming, EasesRemapProgress) {
   frames(48);
   EXPECT_EQ(bounced->position(), Vec2(100, 0));
   EXPECT_EQ(sined->position(), Vec2(100, 0));
+}
+
+struct OvershootCase {
+  std::string name;
+  std::function<ActionPtr()> make;
+  std::function<float(const Node&)> read;
+  int frame;       // of a 1 s action
+  float expected;  // past the end value (or short of the start)
+  float end;
+};
+
+// Eased values beyond the end show before the end: a back-out entrance passes its target.
+TEST_F(ActionTiming, OvershootingEasesPassTheirEndBeforeLandingOnIt) {
+  auto scale = [](const Node& n) { return n.scaleX(); };
+  auto x = [](const Node& n) { return n.position().x; };
+  auto angle = [](const Node& n) { return n.rotation(); };
+  const float backOutAtHalf = 1.0876975f;
+  const OvershootCase cases[] = {
+      {"back-out scale", [] { return EaseBackOut::create(ScaleTo::create(1, 1)); }, scale, 30,
+       backOutAtHalf, 1},
+      {"back-out scale late", [] { return EaseBackOut::create(ScaleTo::create(1, 1)); }, scale, 48,
+       ease::backOut(0.8f), 1},
+      {"back-out move by",
+       [] {
+         return EaseBackOut::create(MoveBy::create(1, {100, 0}));
+       },
+       x, 30, 100 * backOutAtHalf, 100},
+      {"back-out move to",
+       [] {
+         return EaseBackOut::create(MoveTo::create(1, {100, 0}));
+       },
+       x, 30, 100 * backOutAtHalf, 100},
+      {"back-out jump",
+       [] {
+         return EaseBackOut::create(JumpBy::create(1, {100, 0}, 0, 1));
+       },
+       x, 30, 100 * backOutAtHalf, 100},
+      {"back-out rotate", [] { return EaseBackOut::create(RotateBy::create(1, 90)); }, angle, 30,
+       90 * backOutAtHalf, 90},
+      {"back-in scale undershoots", [] { return EaseBackIn::create(ScaleTo::create(1, 1)); }, scale,
+       30, -0.0876975f, 1},
+  };
+  for (const auto& c : cases) {
+    auto node = addNode();
+    node->setScale(0);
+    node->runAction(c.make());
+    frames(c.frame);
+    EXPECT_NEAR(c.read(*node), c.expected, 1e-3f) << c.name;
+    frames(60 - c.frame);
+    EXPECT_EQ(c.read(*node), c.end) << c.name << ": lands exactly on its end";
+  }
 }
 
 TEST_F(ActionTiming, ConcurrentRelativeActionsAddUp) {

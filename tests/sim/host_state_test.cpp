@@ -37,11 +37,14 @@ TEST_F(HostTest, EventsAreStampedWithTheVirtualTimeToThreeDecimals) {
 
 TEST_F(HostTest, ListenerSeesEachEventAsItHappens) {
   start(engine::Scene::create);
+  host->clearEvents();
+  engine::trace::emit("before");
   std::vector<std::string> seen;
   host->setListener([&seen](const nlohmann::json& e) { seen.push_back(e["ev"]); });
   engine::trace::emit("one");
   host->record({{"ev", "two"}});
-  EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"before", "one", "two"}))
+      << "what was kept before the listener came is handed to it first";
 }
 
 engine::ScenePtr sceneWithTaggedLayer(int tag) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/actions/actions.h"
@@ -298,6 +299,42 @@ TEST_F(SessionTest, BackgroundStopsFramesUntilForeground) {
   EXPECT_EQ(times[times.size() - 4], 0.5);
   EXPECT_EQ(times[times.size() - 3], 2.517);
   EXPECT_EQ(times.back(), 2.55);
+}
+
+// The host sets up the data folder and the settings store before the application starts: what it
+// logs then reaches the trace like every later line.
+TEST_F(SessionTest, LogLinesOfTheSetUpAreInTheTrace) {
+  const std::string blocker = folders.root.path() + "/a-file";
+  writeFile(blocker, "not a folder");
+  struct Case {
+    std::string name;
+    std::function<void()> prepare;
+    std::vector<std::string> args;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"damaged settings",
+       [&] {
+         std::filesystem::create_directories(folders.data());
+         writeFile(folders.data() + "/settings.json", "garbage\n");
+       },
+       {},
+       "kept as " + folders.data() + "/settings.json.bad"},
+      {"data folder under a file",
+       [] {},
+       {"--data", blocker + "/data"},
+       "cannot create the data folder " + blocker + "/data"},
+  };
+  for (const Case& c : cases) {
+    c.prepare();
+    SimRun r = run("until 1\n", c.args);
+    ASSERT_EQ(r.status, 0) << c.name << ": " << r.err;
+    bool found = false;
+    for (const auto& e : r.eventsOf("log")) {
+      found = found || e["text"].get<std::string>().find(c.logged) != std::string::npos;
+    }
+    EXPECT_TRUE(found) << c.name << ": no log line with " << c.logged;
+  }
 }
 
 TEST_F(SessionTest, ApplicationThatDoesNotStart) {

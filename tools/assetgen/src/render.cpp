@@ -3,8 +3,6 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "fonts.h"
-
 namespace assetgen {
 
 namespace {
@@ -12,13 +10,6 @@ namespace {
 std::filesystem::path& contentDir() {
   static std::filesystem::path dir = NOLU_CONTENT_DIR;
   return dir;
-}
-
-// A faint name on each story part, for the studio's tester.
-void label(cairo_t* cr, const std::string& text, double w, double h) {
-  if (text.empty() || w < 40 || h < 24) return;
-  const double size = std::min(11.0, h * 0.2);
-  drawText(cr, text, w / 2, h - size * 0.8, {Font::Sans, size, Rgb::hex(0x3b2a22), 0, w - 4});
 }
 
 }  // namespace
@@ -57,14 +48,6 @@ cairo_surface_t* renderPicture(const Entry& entry) {
   const double w = entry.width, h = entry.height;
   const Style& style = styleFor(entry.data.value("style", ""));
   found->second({cr, w, h, entry.data, style, inkWidth(w, h)});
-  if (entry.data.contains("label")) {
-    cairo_save(cr);
-    cairo_push_group(cr);
-    label(cr, entry.data["label"].get<std::string>(), w, h);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.28);
-    cairo_restore(cr);
-  }
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   return surface;

@@ -7,7 +7,8 @@
 
 namespace assetgen {
 
-namespace {
+// The lines of a backdrop: a little thinner than a part's.
+double sceneryInk(double w, double h) { return inkWidth(w, h) * 0.8; }
 
 void gradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& top,
               const Rgb& bottom) {
@@ -19,6 +20,36 @@ void gradient(cairo_t* cr, double x, double y, double w, double h, const Rgb& to
   cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
+
+void hills(cairo_t* cr, double w, double h, double horizon, const Rgb& far, const Rgb& near) {
+  cairo_move_to(cr, 0, horizon);
+  for (int i = 0; i <= 8; ++i)
+    cairo_curve_to(cr, w * (i + 0.3) / 8, horizon - h * 0.08, w * (i + 0.7) / 8, horizon - h * 0.08,
+                   w * (i + 1) / 8, horizon + (i % 2 ? h * 0.01 : -h * 0.02));
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  setColour(cr, far);
+  cairo_fill(cr);
+  gradient(cr, 0, horizon + h * 0.04, w, h - horizon, near, near.darker(0.12));
+}
+
+void flowers(cairo_t* cr, double w, double y0, double y1, int count, unsigned seed, double lw) {
+  const Rgb colours[4] = {Rgb::hex(0xf29bc8), Rgb::hex(0xffffff), Rgb::hex(0xf2c14e),
+                          Rgb::hex(0xd9534f)};
+  unsigned state = seed;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 8) % 10000 / 10000.0;
+  };
+  for (int i = 0; i < count; ++i) {
+    const double x = next() * w, y = y0 + next() * (y1 - y0), r = 3 + next() * 4;
+    blob(cr, x, y, r, r, colours[i % 4], lw * 0.5);
+    blob(cr, x, y, r * 0.35, r * 0.35, Rgb::hex(0xf2a83a), 0.3);
+  }
+}
+
+namespace {
 
 void sky(cairo_t* cr, double w, double h, bool night = false) {
   if (night)
@@ -43,19 +74,6 @@ void sun(cairo_t* cr, double x, double y, double r, double lw) {
   ellipse(cr, x, y, r * 1.5, r * 1.5);
   cairo_fill(cr);
   blob(cr, x, y, r, r, Rgb::hex(0xffd54a), lw);
-}
-
-void hills(cairo_t* cr, double w, double h, double horizon, const Rgb& far, const Rgb& near) {
-  cairo_move_to(cr, 0, horizon);
-  for (int i = 0; i <= 8; ++i)
-    cairo_curve_to(cr, w * (i + 0.3) / 8, horizon - h * 0.08, w * (i + 0.7) / 8, horizon - h * 0.08,
-                   w * (i + 1) / 8, horizon + (i % 2 ? h * 0.01 : -h * 0.02));
-  cairo_line_to(cr, w, h);
-  cairo_line_to(cr, 0, h);
-  cairo_close_path(cr);
-  setColour(cr, far);
-  cairo_fill(cr);
-  gradient(cr, 0, horizon + h * 0.04, w, h - horizon, near, near.darker(0.12));
 }
 
 void tree(cairo_t* cr, double x, double base, double s, const Rgb& leaf, double lw) {
@@ -97,21 +115,6 @@ void house(cairo_t* cr, double x, double base, double s, double lw) {
   fillInk(cr, roof, lw);
   box(cr, x - s * 0.2, base - s * 0.6, s * 0.4, s * 0.45, 3, Rgb::hex(0x6b4420), lw);
   box(cr, x + s * 0.45, base - s * 0.65, s * 0.35, s * 0.25, 3, Rgb::hex(0xf7e3a3), lw);
-}
-
-void flowers(cairo_t* cr, double w, double y0, double y1, int count, unsigned seed, double lw) {
-  const Rgb colours[4] = {Rgb::hex(0xf29bc8), Rgb::hex(0xffffff), Rgb::hex(0xf2c14e),
-                          Rgb::hex(0xd9534f)};
-  unsigned state = seed;
-  auto next = [&] {
-    state = state * 1103515245u + 12345u;
-    return (state >> 8) % 10000 / 10000.0;
-  };
-  for (int i = 0; i < count; ++i) {
-    const double x = next() * w, y = y0 + next() * (y1 - y0), r = 3 + next() * 4;
-    blob(cr, x, y, r, r, colours[i % 4], lw * 0.5);
-    blob(cr, x, y, r * 0.35, r * 0.35, Rgb::hex(0xf2a83a), 0.3);
-  }
 }
 
 void interior(cairo_t* cr, double w, double h, const Rgb& wall, const Rgb& floor, double lw) {
@@ -187,164 +190,171 @@ void waterfall(cairo_t* cr, double w, double h, double lw) {
   blob(cr, w * 0.51, h * 0.71, w * 0.16, h * 0.04, Rgb::hex(0xffffff), lw * 0.6);
 }
 
-}  // namespace
+void meadow(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h);
+  flowers(cr, w, h * 0.72, h * 0.98, 40, static_cast<unsigned>(scene.size()) * 31u, lw);
+}
 
-void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
-  const double lw = inkWidth(w, h) * 0.8;
-  const double s = w / 1024.0;
-  if (scene == "bedroom" || scene == "palace_hall" || scene == "throne_room" ||
-      scene == "throne_room_night") {
-    const bool night = scene == "throne_room_night";
-    const Rgb wall = scene == "bedroom" ? Rgb::hex(0xf2d7b6) : Rgb::hex(0xf0dcc0);
-    interior(cr, w, h, night ? wall.darker(0.25) : wall, Rgb::hex(0xc99a66), lw);
-    if (scene == "bedroom") {
-      window(cr, w * 0.12, h * 0.1, w * 0.14, h * 0.3, false, lw);
-      window(cr, w * 0.45, h * 0.08, w * 0.12, h * 0.26, false, lw);
-      curtains(cr, w, h, Rgb::hex(0xa0449c), lw);
-    } else {
-      for (double x : {0.06, 0.32, 0.68, 0.94}) column(cr, w * x, h * 0.08, h * 0.7, 46 * s, lw);
-      window(cr, w * 0.44, h * 0.12, w * 0.12, h * 0.3, night, lw);
-      cairo_move_to(cr, w * 0.4, h);
-      cairo_line_to(cr, w * 0.46, h * 0.7);
-      cairo_line_to(cr, w * 0.54, h * 0.7);
-      cairo_line_to(cr, w * 0.6, h);
-      cairo_close_path(cr);
-      fillInk(cr, Rgb::hex(0xc8323c), lw);
-      if (scene != "palace_hall") {
-        box(cr, w * 0.42, h * 0.36, w * 0.16, h * 0.36, 20 * s, Rgb::hex(0xd4a13a), lw);
-        box(cr, w * 0.445, h * 0.42, w * 0.11, h * 0.22, 12 * s, Rgb::hex(0xc8323c), lw);
-      }
-    }
-    return;
-  }
-  if (scene == "notif") {
-    gradient(cr, 0, 0, w, h, Rgb::hex(0xfff6e0), Rgb::hex(0xffe3b3));
-    setColour(cr, Rgb::hex(0xffffff), 0.5);
-    for (double y = 30 * s; y < h; y += 70 * s)
-      for (double x = (static_cast<int>(y / (70 * s)) % 2) * 35 * s; x < w; x += 70 * s) {
-        ellipse(cr, x, y, 10 * s, 10 * s);
-        cairo_fill(cr);
-      }
-    return;
-  }
-  if (scene == "splash") {
-    gradient(cr, 0, 0, w, h, Rgb::hex(0xffd27a), Rgb::hex(0xffb347));
-    setColour(cr, Rgb::hex(0xffffff), 0.18);
-    for (int i = 0; i < 16; i += 2) {
-      cairo_move_to(cr, w / 2, h * 0.6);
-      cairo_arc(cr, w / 2, h * 0.6, w, i * M_PI / 8, (i + 1) * M_PI / 8);
-      cairo_close_path(cr);
-    }
-    cairo_fill(cr);
-    hills(cr, w, h, h * 0.82, Rgb::hex(0x9bd35a), Rgb::hex(0x7cc242));
-    return;
-  }
-  if (scene == "henhouse") {
-    gradient(cr, 0, 0, w, h * 0.62, Rgb::hex(0xd98c5f), Rgb::hex(0xc07048));
-    setColour(cr, Rgb::hex(0xa85a38));
-    cairo_set_line_width(cr, 3 * s);
-    for (double x = 0; x < w; x += 64 * s) {
-      cairo_move_to(cr, x, 0);
-      cairo_line_to(cr, x, h * 0.62);
-    }
-    cairo_stroke(cr);
-    gradient(cr, 0, h * 0.62, w, h * 0.38, Rgb::hex(0x9bd35a), Rgb::hex(0x6aa33a));
-    box(cr, -lw, h * 0.3, w + 2 * lw, h * 0.04, 4, Rgb::hex(0x8a5a2b), lw);
-    for (double x : {0.168, 0.334, 0.5, 0.666, 0.832})
-      blob(cr, w * x, h * 0.3, 70 * s, 18 * s, Rgb::hex(0xe8c77a), lw);
-    flowers(cr, w, h * 0.7, h * 0.98, 30, 7, lw);
-    return;
-  }
-  const bool night = false;
-  sky(cr, w, h, night);
+void daySky(cairo_t* cr, double w, double h) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  sky(cr, w, h, false);
   sun(cr, w * 0.88, h * 0.12, 40 * s, lw);
   cloud(cr, w * 0.2, h * 0.12, 50 * s, lw);
   cloud(cr, w * 0.62, h * 0.2, 40 * s, lw);
-  if (scene == "forest" || scene == "waterfall") {
-    hills(cr, w, h, h * 0.45, Rgb::hex(0x7fb86a), Rgb::hex(0x6aa84f));
-    for (int i = 0; i < 7; ++i)
-      tree(cr, w * (0.07 + i * 0.145), h * 0.62, (80 + (i % 3) * 20) * s,
-           Rgb::hex(i % 2 ? 0x4f9d57 : 0x5daa3c), lw);
-    if (scene == "waterfall") waterfall(cr, w, h * 0.9, lw);
+}
+
+void indoors(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  const bool night = scene == "throne_room_night";
+  const Rgb wall = scene == "bedroom" ? Rgb::hex(0xf2d7b6) : Rgb::hex(0xf0dcc0);
+  interior(cr, w, h, night ? wall.darker(0.25) : wall, Rgb::hex(0xc99a66), lw);
+  if (scene == "bedroom") {
+    window(cr, w * 0.12, h * 0.1, w * 0.14, h * 0.3, false, lw);
+    window(cr, w * 0.45, h * 0.08, w * 0.12, h * 0.26, false, lw);
+    curtains(cr, w, h, Rgb::hex(0xa0449c), lw);
     return;
   }
-  if (scene == "arena") {
-    hills(cr, w, h, h * 0.5, Rgb::hex(0x9bd35a), Rgb::hex(0xd9b07a));
-    crowd(cr, w, h * 0.38, 46 * s, lw);
-    box(cr, -lw, h * 0.52, w + 2 * lw, h * 0.06, 6, Rgb::hex(0xa8703a), lw);
-    for (double x = 20 * s; x < w; x += 90 * s)
-      box(cr, x, h * 0.48, 14 * s, h * 0.16, 4, Rgb::hex(0x8a5a2b), lw);
-    blob(cr, w * 0.55, h * 0.85, w * 0.35, h * 0.1, Rgb::hex(0xe8c99a), lw);
-    return;
+  for (double x : {0.06, 0.32, 0.68, 0.94}) column(cr, w * x, h * 0.08, h * 0.7, 46 * s, lw);
+  window(cr, w * 0.44, h * 0.12, w * 0.12, h * 0.3, night, lw);
+  cairo_move_to(cr, w * 0.4, h);
+  cairo_line_to(cr, w * 0.46, h * 0.7);
+  cairo_line_to(cr, w * 0.54, h * 0.7);
+  cairo_line_to(cr, w * 0.6, h);
+  cairo_close_path(cr);
+  fillInk(cr, Rgb::hex(0xc8323c), lw);
+  if (scene != "palace_hall") {
+    box(cr, w * 0.42, h * 0.36, w * 0.16, h * 0.36, 20 * s, Rgb::hex(0xd4a13a), lw);
+    box(cr, w * 0.445, h * 0.42, w * 0.11, h * 0.22, 12 * s, Rgb::hex(0xc8323c), lw);
   }
+}
+
+void woods(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  daySky(cr, w, h);
+  hills(cr, w, h, h * 0.45, Rgb::hex(0x7fb86a), Rgb::hex(0x6aa84f));
+  for (int i = 0; i < 7; ++i)
+    tree(cr, w * (0.07 + i * 0.145), h * 0.62, (80 + (i % 3) * 20) * s,
+         Rgb::hex(i % 2 ? 0x4f9d57 : 0x5daa3c), lw);
+  if (scene == "waterfall") waterfall(cr, w, h * 0.9, lw);
+}
+
+void arena(cairo_t* cr, double w, double h, const std::string&) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  daySky(cr, w, h);
+  hills(cr, w, h, h * 0.5, Rgb::hex(0x9bd35a), Rgb::hex(0xd9b07a));
+  crowd(cr, w, h * 0.38, 46 * s, lw);
+  box(cr, -lw, h * 0.52, w + 2 * lw, h * 0.06, 6, Rgb::hex(0xa8703a), lw);
+  for (double x = 20 * s; x < w; x += 90 * s)
+    box(cr, x, h * 0.48, 14 * s, h * 0.16, 4, Rgb::hex(0x8a5a2b), lw);
+  blob(cr, w * 0.55, h * 0.85, w * 0.35, h * 0.1, Rgb::hex(0xe8c99a), lw);
+}
+
+void openCountry(cairo_t* cr, double w, double h) {
+  daySky(cr, w, h);
   hills(cr, w, h, h * 0.55, Rgb::hex(0x9bd35a), Rgb::hex(0x7cc242));
-  if (scene == "palace_garden" || scene == "courtyard" || scene == "menu") {
-    palace(cr, w * (scene == "menu" ? 0.78 : 0.55), h * 0.58, (scene == "menu" ? 120 : 170) * s,
-           lw);
-    tree(cr, w * 0.26, h * 0.62, 110 * s, Rgb::hex(0x5daa3c), lw);
-    tree(cr, w * 0.92, h * 0.6, 80 * s, Rgb::hex(0x4f9d57), lw);
-    if (scene == "courtyard") {
-      // The people's stand at the upper left, three rows of planks under a roof.
-      cairo_move_to(cr, -lw, h * 0.1);
-      cairo_line_to(cr, w * 0.48, h * 0.1);
-      cairo_line_to(cr, w * 0.44, h * 0.03);
-      cairo_line_to(cr, -lw, h * 0.03);
-      cairo_close_path(cr);
-      fillInk(cr, Rgb::hex(0xc0533a), lw);
-      for (double x : {0.02, 0.24, 0.46})
-        box(cr, w * x, h * 0.1, 10 * s, h * 0.5, 3, Rgb::hex(0x8a5a2b), lw);
-      for (int row = 0; row < 3; ++row)
-        box(cr, -lw, h * (0.24 + row * 0.11), w * (0.3 + row * 0.09), h * 0.03, 4,
-            Rgb::hex(0xa8703a), lw);
-      for (double x : {0.12, 0.35, 0.75})
-        for (int k = 0; k < 1; ++k) {
-          box(cr, w * x, h * 0.15, 5 * s, h * 0.4, 2, Rgb::hex(0x8a5a2b), lw);
-          cairo_move_to(cr, w * x + 5 * s, h * 0.15);
-          cairo_line_to(cr, w * x + 60 * s, h * 0.19);
-          cairo_line_to(cr, w * x + 5 * s, h * 0.23);
-          fillInk(cr, Rgb::hex(0xc8323c), lw);
-        }
+}
+
+void palaceGrounds(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  openCountry(cr, w, h);
+  palace(cr, w * (scene == "menu" ? 0.78 : 0.55), h * 0.58, (scene == "menu" ? 120 : 170) * s, lw);
+  tree(cr, w * 0.26, h * 0.62, 110 * s, Rgb::hex(0x5daa3c), lw);
+  tree(cr, w * 0.92, h * 0.6, 80 * s, Rgb::hex(0x4f9d57), lw);
+  if (scene == "courtyard") {
+    // The people's stand at the upper left, three rows of planks under a roof.
+    cairo_move_to(cr, -lw, h * 0.1);
+    cairo_line_to(cr, w * 0.48, h * 0.1);
+    cairo_line_to(cr, w * 0.44, h * 0.03);
+    cairo_line_to(cr, -lw, h * 0.03);
+    cairo_close_path(cr);
+    fillInk(cr, Rgb::hex(0xc0533a), lw);
+    for (double x : {0.02, 0.24, 0.46})
+      box(cr, w * x, h * 0.1, 10 * s, h * 0.5, 3, Rgb::hex(0x8a5a2b), lw);
+    for (int row = 0; row < 3; ++row)
+      box(cr, -lw, h * (0.24 + row * 0.11), w * (0.3 + row * 0.09), h * 0.03, 4, Rgb::hex(0xa8703a),
+          lw);
+    for (double x : {0.12, 0.35, 0.75}) {
+      box(cr, w * x, h * 0.15, 5 * s, h * 0.4, 2, Rgb::hex(0x8a5a2b), lw);
+      cairo_move_to(cr, w * x + 5 * s, h * 0.15);
+      cairo_line_to(cr, w * x + 60 * s, h * 0.19);
+      cairo_line_to(cr, w * x + 5 * s, h * 0.23);
+      fillInk(cr, Rgb::hex(0xc8323c), lw);
     }
-  } else if (scene == "village" || scene == "yard") {
-    house(cr, w * 0.56, h * 0.62, 150 * s, lw);
-    if (scene == "village") {
-      // A tall cassava stalk beside the path, the one the boy cuts.
-      band(cr, w * 0.282, h * 0.72, w * 0.28, h * 0.36, 10 * s, Rgb::hex(0x6b8e3a), lw);
-      for (int i = 0; i < 4; ++i) {
-        const double y = h * (0.42 + i * 0.07), dir = i % 2 ? 1 : -1;
-        cairo_move_to(cr, w * 0.28, y);
-        cairo_curve_to(cr, w * 0.28 + dir * 30 * s, y - 30 * s, w * 0.28 + dir * 60 * s, y - 10 * s,
-                       w * 0.28 + dir * 70 * s, y + 5 * s);
-        cairo_curve_to(cr, w * 0.28 + dir * 40 * s, y + 5 * s, w * 0.28 + dir * 20 * s, y + 5 * s,
-                       w * 0.28, y);
-        fillInk(cr, Rgb::hex(0x7cc242), lw);
-      }
-    }
-    tree(cr, w * 0.14, h * 0.6, 90 * s, Rgb::hex(0x5daa3c), lw);
-    tree(cr, w * 0.88, h * 0.58, 100 * s, Rgb::hex(0x4f9d57), lw);
-    if (scene == "yard") {
-      setColour(cr, kInk);
-      cairo_set_line_width(cr, 2 * s);
-      cairo_move_to(cr, w * 0.62, h * 0.38);
-      cairo_curve_to(cr, w * 0.72, h * 0.42, w * 0.82, h * 0.42, w * 0.95, h * 0.38);
-      cairo_stroke(cr);
-    }
-  } else if (scene == "fruit_garden") {
-    // Two tall fruit trees whose crowns fill the top of the picture, and the king's throne.
-    palace(cr, w * 0.9, h * 0.5, 70 * s, lw);
-    for (double x : {0.2, 0.52}) {
-      box(cr, w * x - 22 * s, h * 0.2, 44 * s, h * 0.58, 10 * s, Rgb::hex(0x8a5a2b), lw);
-      blob(cr, w * x, h * 0.16, w * 0.2, h * 0.16, Rgb::hex(x < 0.3 ? 0x4f9d57 : 0x5daa3c), lw);
-      blob(cr, w * x - w * 0.12, h * 0.24, w * 0.1, h * 0.08,
-           Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035), lw);
-      blob(cr, w * x + w * 0.12, h * 0.25, w * 0.1, h * 0.08,
-           Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035), lw);
-    }
-    box(cr, w * 0.74, h * 0.22, w * 0.16, h * 0.5, 24 * s, Rgb::hex(0xd4a13a), lw);
-    box(cr, w * 0.76, h * 0.27, w * 0.12, h * 0.3, 16 * s, Rgb::hex(0xc8323c), lw);
-    box(cr, w * 0.72, h * 0.6, w * 0.2, h * 0.06, 8 * s, Rgb::hex(0xd4a13a), lw);
   }
-  flowers(cr, w, h * 0.72, h * 0.98, 40, static_cast<unsigned>(scene.size()) * 31u, lw);
+  meadow(cr, w, h, scene);
+}
+
+void homestead(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  openCountry(cr, w, h);
+  house(cr, w * 0.56, h * 0.62, 150 * s, lw);
+  if (scene == "village") {
+    // A tall cassava stalk beside the path, the one the boy cuts.
+    band(cr, w * 0.282, h * 0.72, w * 0.28, h * 0.36, 10 * s, Rgb::hex(0x6b8e3a), lw);
+    for (int i = 0; i < 4; ++i) {
+      const double y = h * (0.42 + i * 0.07), dir = i % 2 ? 1 : -1;
+      cairo_move_to(cr, w * 0.28, y);
+      cairo_curve_to(cr, w * 0.28 + dir * 30 * s, y - 30 * s, w * 0.28 + dir * 60 * s, y - 10 * s,
+                     w * 0.28 + dir * 70 * s, y + 5 * s);
+      cairo_curve_to(cr, w * 0.28 + dir * 40 * s, y + 5 * s, w * 0.28 + dir * 20 * s, y + 5 * s,
+                     w * 0.28, y);
+      fillInk(cr, Rgb::hex(0x7cc242), lw);
+    }
+  }
+  tree(cr, w * 0.14, h * 0.6, 90 * s, Rgb::hex(0x5daa3c), lw);
+  tree(cr, w * 0.88, h * 0.58, 100 * s, Rgb::hex(0x4f9d57), lw);
+  if (scene == "yard") {
+    setColour(cr, kInk);
+    cairo_set_line_width(cr, 2 * s);
+    cairo_move_to(cr, w * 0.62, h * 0.38);
+    cairo_curve_to(cr, w * 0.72, h * 0.42, w * 0.82, h * 0.42, w * 0.95, h * 0.38);
+    cairo_stroke(cr);
+  }
+  meadow(cr, w, h, scene);
+}
+
+void orchard(cairo_t* cr, double w, double h, const std::string& scene) {
+  const double lw = sceneryInk(w, h), s = w / 1024.0;
+  openCountry(cr, w, h);
+  // Two tall fruit trees whose crowns fill the top of the picture, and the king's throne.
+  palace(cr, w * 0.9, h * 0.5, 70 * s, lw);
+  for (double x : {0.2, 0.52}) {
+    box(cr, w * x - 22 * s, h * 0.2, 44 * s, h * 0.58, 10 * s, Rgb::hex(0x8a5a2b), lw);
+    blob(cr, w * x, h * 0.16, w * 0.2, h * 0.16, Rgb::hex(x < 0.3 ? 0x4f9d57 : 0x5daa3c), lw);
+    blob(cr, w * x - w * 0.12, h * 0.24, w * 0.1, h * 0.08, Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035),
+         lw);
+    blob(cr, w * x + w * 0.12, h * 0.25, w * 0.1, h * 0.08, Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035),
+         lw);
+  }
+  box(cr, w * 0.74, h * 0.22, w * 0.16, h * 0.5, 24 * s, Rgb::hex(0xd4a13a), lw);
+  box(cr, w * 0.76, h * 0.27, w * 0.12, h * 0.3, 16 * s, Rgb::hex(0xc8323c), lw);
+  box(cr, w * 0.72, h * 0.6, w * 0.2, h * 0.06, 8 * s, Rgb::hex(0xd4a13a), lw);
+  meadow(cr, w, h, scene);
+}
+
+}  // namespace
+
+void addStoryScenery(SceneryTable& table) {
+  for (const char* scene : {"bedroom", "palace_hall", "throne_room", "throne_room_night"})
+    table[scene] = indoors;
+  table["forest"] = table["waterfall"] = woods;
+  table["arena"] = arena;
+  table["palace_garden"] = table["courtyard"] = table["menu"] = palaceGrounds;
+  table["village"] = table["yard"] = homestead;
+  table["fruit_garden"] = orchard;
+}
+
+void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
+  static const SceneryTable table = [] {
+    SceneryTable t;
+    addStoryScenery(t);
+    addScreenScenery(t);
+    return t;
+  }();
+  const auto found = table.find(scene);
+  if (found != table.end()) return found->second(cr, w, h, scene);
+  openCountry(cr, w, h);
+  meadow(cr, w, h, scene);
 }
 
 void drawForeground(cairo_t* cr, const std::string& scene, double w, double h) {
