@@ -7,6 +7,7 @@
 
 #include "engine/base/trace.h"
 #include "engine/headless/host.h"
+#include "engine/input/scripted_input.h"
 
 namespace engine::headless {
 
@@ -19,15 +20,11 @@ struct Host::Impl {
   std::function<void(const nlohmann::json&)> listener;
   trace::Sink previousSink;
   HeadlessAudio* audio = nullptr;  // owned by the audio player
-  bool touchDown = false;
-  Vec2 lastTouch;  // where the touch that is down was last delivered
+  ScriptedInput input;
 
   double now() const { return static_cast<double>(frame) / kFramesPerSecond; }
   // Stamps the event with the virtual time, keeps it and hands it to the listener.
   void keep(nlohmann::json event);
-  // The design point as the dispatcher would get it from a device's touch; false (with a log
-  // line) when no view exists or the point is off the screen.
-  bool throughScreen(Vec2 design, Vec2& delivered) const;
 };
 
 }  // namespace engine::headless

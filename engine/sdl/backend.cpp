@@ -10,7 +10,6 @@
 #include "engine/scene/director.h"
 #include "engine/sdl/audio/mixer_backend.h"
 #include "engine/sdl/desktop_platform.h"
-#include "engine/sdl/frame_loop.h"
 #include "engine/sdl/image_decoder.h"
 #include "engine/sdl/render/font_cache.h"
 
@@ -37,6 +36,7 @@ Backend::~Backend() {
   // Scenes hold textures and labels; they go before the renderer that draws them.
   Director::instance().reset();
   TextureCache::instance().removeAll();
+  loop_.reset();
   setPlatform(std::make_unique<Platform>());
   fonts::closeAll();
   TTF_Quit();
@@ -44,13 +44,28 @@ Backend::~Backend() {
   SDL_Quit();
 }
 
-bool Backend::run() {
+FrameLoop* Backend::frameLoop() {
+  if (loop_) return loop_.get();
   Window* window = platform_ ? platform_->window() : nullptr;
   if (!window) {
     log("desktop: the application opened no window");
-    return false;
+    return nullptr;
   }
-  runFrameLoop(*window);
+  loop_ = std::make_unique<FrameLoop>(*window);
+  if (frameLog_.isOpen()) loop_->setFrameLog(&frameLog_);
+  return loop_.get();
+}
+
+bool Backend::logFramesTo(const std::string& path) {
+  if (!frameLog_.open(path)) return false;
+  if (loop_) loop_->setFrameLog(&frameLog_);
+  return true;
+}
+
+bool Backend::run() {
+  FrameLoop* loop = frameLoop();
+  if (!loop) return false;
+  loop->run();
   return true;
 }
 

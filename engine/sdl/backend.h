@@ -20,7 +20,8 @@
 //   [x] platform services: SDL_OpenURL, SDL_ShowSimpleMessageBox, text measured with SDL2_ttf
 //   [x] web views (engine/sdl/web): the page fetched off the main thread, shown as its title and
 //       a list of its links in the node's frame
-//   [x] frame loop paced to the frame interval with SDL_Delay; one fixed-interval tick a frame
+//   [x] frame loop paced by the wall clock with SDL_Delay: whole fixed-interval ticks, as many as
+//       the wall clock asks for (capped); a frame log (one JSON line per frame shown)
 //   [x] offscreen screenshots with the software renderer (engine/sdl/screenshot.h)
 // Does not implement:
 //   [ ] the depth-test switch (the page curl sorts its triangles instead)
@@ -30,7 +31,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/sdl/frame_log.h"
+#include "engine/sdl/frame_loop.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -51,10 +55,18 @@ class Backend {
   // The frame loop, until the application ends or the window is closed. False when the
   // application never made its window.
   bool run();
+  // The frame loop of the application's window (made on first use); null, with a log line,
+  // when the application never made its window.
+  FrameLoop* frameLoop();
+  const FrameLoop* existingFrameLoop() const { return loop_.get(); }
+  // Logs every frame to the file from now on; false (with a log line) when it cannot be written.
+  bool logFramesTo(const std::string& path);
 
  private:
   bool started_ = false;
   DesktopPlatform* platform_ = nullptr;  // owned by the engine
+  FrameLog frameLog_;
+  std::unique_ptr<FrameLoop> loop_;
 };
 
 }  // namespace engine::sdl

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/nodes/class_name.h"
 #include "engine/scene/director.h"
-#include "engine/sdl/frame_pacer.h"
-#include "engine/sdl/input_translator.h"
 
 namespace engine::sdl {
 
@@ -21,41 +21,68 @@ double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
 }
 
+// What the frame shows: the running scene, or the one a transition brings in.
+std::string sceneOnScreen(const Director& director) {
+  const Scene* scene =
+      director.isInTransition() ? director.transition()->inScene() : director.runningScene();
+  return scene ? sceneLabel(*scene) : std::string();
+}
+
 }  // namespace
 
-void runFrameLoop(Window& window) {
+FrameLoop::FrameLoop(Window& window)
+    : window_(window), pacer_(Director::instance().animationInterval(), kMaxStepsPerFrame) {}
+
+void FrameLoop::runUntil(int64_t step) {
   Director& director = Director::instance();
-  InputTranslator input;
-  FramePacer pacer;
-  pacer.restart(seconds(), director.animationInterval());
-  bool wasAnimating = true;
-  while (!director.hasEnded()) {
-    View* view = director.view();
-    if (!view) {
-      log("window: the application made no view; nothing to show");
-      return;
+  while (steps_ < step && !director.hasEnded()) {
+    if (!turn(step)) return;
+  }
+}
+
+bool FrameLoop::turn(int64_t limit) {
+  Director& director = Director::instance();
+  View* view = director.view();
+  if (!view) {
+    log("window: the application made no view; nothing to show");
+    return false;
+  }
+  SDL_Event event;
+  if (!director.isAnimating()) {
+    if (SDL_WaitEventTimeout(&event, kStoppedPollMs)) {
+      input_.handle(event, *view, window_.pixelsPerUnit());
     }
-    SDL_Event event;
-    if (!director.isAnimating()) {
-      if (SDL_WaitEventTimeout(&event, kStoppedPollMs)) {
-        input.handle(event, *view, window.pixelsPerUnit());
-      }
-      wasAnimating = false;
-      continue;
-    }
-    if (!wasAnimating) pacer.restart(seconds(), director.animationInterval());
-    wasAnimating = true;
-    while (SDL_PollEvent(&event)) input.handle(event, *view, window.pixelsPerUnit());
-    if (director.hasEnded() || !director.isAnimating()) continue;
-    if (const Size px = window.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
-    const double interval = director.animationInterval();
-    // The engine's clock counts the time of the frames run, as the headless one does.
+    wasAnimating_ = false;
+    return true;
+  }
+  const double interval = director.animationInterval();
+  pacer_.setInterval(interval);
+  if (!wasAnimating_) pacer_.restart(seconds());
+  wasAnimating_ = true;
+  const double start = seconds();
+  const FramePacer::Due due = pacer_.due(start);
+  if (due.steps == 0) {
+    const double wait = pacer_.untilNext(start);
+    SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(wait * 1000))));
+    return true;
+  }
+  while (SDL_PollEvent(&event)) input_.handle(event, *view, window_.pixelsPerUnit());
+  if (director.hasEnded() || !director.isAnimating()) return true;
+  if (const Size px = window_.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
+  const int steps = static_cast<int>(std::min<int64_t>(due.steps, limit - steps_));
+  for (int i = 0; i < steps && !director.hasEnded(); ++i) {
+    // The engine's clock counts the time of the steps run, as the headless one does.
     clock::setNow(clock::now() + interval);
     director.tick(static_cast<float>(interval));
-    window.present(*view);
-    const double wait = pacer.waitAfterFrame(seconds(), interval);
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    ++steps_;
   }
+  pacer_.took(steps);
+  window_.present(*view);
+  if (log_) {
+    log_->write(clock::now(), (seconds() - start) * 1000, sceneOnScreen(director),
+                steps - 1 + due.dropped);
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

@@ -1,15 +1,45 @@
-// The desktop frame loop: window events first, then one tick of exactly the frame interval,
-// then the drawing, then a wait for the rest of the interval (without spinning). A slow frame
-// is not made up for with a longer tick, so actions never jump past their ends. While the
-// director's frame loop is stopped nothing ticks or draws, but window events are still handled,
-// so coming back to the foreground can start it again.
+// The desktop frame loop: window events first, then as many steps of exactly the frame interval
+// as the wall clock asks for (FramePacer), then the drawing, then a wait until the next step is
+// due (without spinning). Each step is one Director::tick of the interval, so actions never jump
+// past their ends. While the director's frame loop is stopped nothing ticks or draws, but window
+// events are still handled, so coming back to the foreground can start it again.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
+#include "engine/sdl/frame_log.h"
+#include "engine/sdl/frame_pacer.h"
+#include "engine/sdl/input_translator.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
 
-// Runs until the application ends (or the window is closed).
-void runFrameLoop(Window& window);
+class FrameLoop {
+ public:
+  // At most this many steps in one frame; a longer stall is let go.
+  static constexpr int kMaxStepsPerFrame = 1;
+
+  explicit FrameLoop(Window& window);
+
+  // Runs until `steps()` reaches `step`, or the application ends (or the window is closed).
+  void runUntil(int64_t step);
+  void run() { runUntil(std::numeric_limits<int64_t>::max()); }
+  // Steps (ticks) run so far.
+  int64_t steps() const { return steps_; }
+  // Where each frame is logged; not logged without one.
+  void setFrameLog(FrameLog* log) { log_ = log; }
+
+ private:
+  // One turn: events, the due steps (at most up to `limit`), the drawing. False when the
+  // application made no view.
+  bool turn(int64_t limit);
+  Window& window_;
+  InputTranslator input_;
+  FramePacer pacer_;
+  FrameLog* log_ = nullptr;
+  int64_t steps_ = 0;
+  bool wasAnimating_ = false;
+};
 
 }  // namespace engine::sdl

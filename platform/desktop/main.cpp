@@ -1,6 +1,8 @@
 // nolu: the picture book in a desktop window.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 
 #include "app/build_settings.h"
 #include "engine/base/log.h"
@@ -8,9 +10,13 @@
 #include "engine/io/files.h"
 #include "engine/scene/application.h"
 #include "engine/sdl/backend.h"
+#include "engine/sdl/screenshot.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/window_script_host.h"
+#include "tools/sim/exported_hooks.h"
+#include "tools/sim/runner.h"
 
 namespace {
 
@@ -18,6 +24,30 @@ desktop::HostAddresses addressesOfTheBuild() {
   return desktop::HostAddresses{std::string(build_settings::kStoreRatingUrl),
                                 std::string(build_settings::kMakerTitlesUrl),
                                 "mailto:" + std::string(build_settings::kMakerMailAddress)};
+}
+
+bool launch() {
+  engine_app_init();
+  engine::Application* app = engine::Application::instance();
+  if (!app || !app->launch()) {
+    engine::log("desktop: the application did not start");
+    return false;
+  }
+  return true;
+}
+
+// Launches and plays the script in the window, its trace on standard output; the exit status
+// of nolu-sim for the same script.
+int playScript(engine::sdl::Backend& backend, std::istream& script) {
+  desktop::WindowScriptHost host(backend, std::cout);
+  if (!launch() || !backend.frameLoop()) return sim::kExitNoStart;
+  sim::AppHooks hooks = sim::exportedHooks();
+  hooks.screenshot = engine::sdl::writeScreenshot;
+  sim::Runner runner(host, hooks);
+  runner.setProgramName("nolu");
+  const int status = runner.run(script, std::cerr);
+  std::cout.flush();
+  return status;
 }
 
 }  // namespace
@@ -37,6 +67,14 @@ int main(int argc, char** argv) {
     std::printf("nolu %s\n", NOLU_VERSION);
     return 0;
   }
+  std::ifstream scriptFile;
+  if (!options.script.empty() && options.script != "-") {
+    scriptFile.open(options.script);
+    if (!scriptFile) {
+      std::fprintf(stderr, "nolu: cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+  }
 
   const std::string dataDir =
       options.dataDir.empty()
@@ -54,12 +92,11 @@ int main(int argc, char** argv) {
 
   engine::sdl::Backend backend(engine::sdl::WindowOptions{options.window, options.fullscreen});
   if (!backend.started()) return 1;
+  if (!options.frameLog.empty() && !backend.logFramesTo(options.frameLog)) return 2;
   desktop::registerHostMethods(addressesOfTheBuild());
-  engine_app_init();
-  engine::Application* app = engine::Application::instance();
-  if (!app || !app->launch()) {
-    engine::log("desktop: the application did not start");
-    return 1;
+  if (!options.script.empty()) {
+    return playScript(backend, options.script == "-" ? std::cin : scriptFile);
   }
+  if (!launch()) return 1;
   return backend.run() ? 0 : 1;
 }

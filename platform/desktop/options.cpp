@@ -47,6 +47,10 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       out.options.assets.push_back(location);
     } else if (arg == "--data") {
       if (!value(out.options.dataDir)) return out;
+    } else if (arg == "--script") {
+      if (!value(out.options.script)) return out;
+    } else if (arg == "--frame-log") {
+      if (!value(out.options.frameLog)) return out;
     } else if (arg == "--window") {
       std::string size;
       if (!value(size)) return out;
@@ -63,8 +67,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR|ZIP]... [--data DIR] [--window WxH] [--fullscreen] [--help] "
-         "[--version]\n"
+  return "usage: nolu [--assets DIR|ZIP]... [--data DIR] [--window WxH] [--fullscreen]\n"
+         "            [--script FILE] [--frame-log FILE] [--help] [--version]\n"
          "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/), a "
          "folder\n"
          "                 or a zip; several: the first holding a file wins\n"
@@ -72,6 +76,9 @@ const char* usage() {
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
          "  --fullscreen   fill the screen\n"
+         "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
+         "                 input), the trace on standard output; ends with the script\n"
+         "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"
          "  --help         this text\n"
          "  --version      the program's version\n";
 }

@@ -11,7 +11,9 @@ namespace desktop {
 struct Options {
   // Folders or zips, the first holding a file wins; empty: the asset pack of the build.
   std::vector<std::string> assets;
-  std::string dataDir;  // empty: the user's data folder
+  std::string dataDir;   // empty: the user's data folder
+  std::string script;    // empty: played by hand; "-": standard input
+  std::string frameLog;  // empty: no frame log
   engine::Size window{1024, 768};
   bool fullscreen = false;
   bool help = false;

@@ -44,23 +44,33 @@ TEST(TileSweep, TilesGoInTheOrderOfTheirSweep) {
             tileProgress(TransitionKind::TilesUp, 0.9f, 0.3f, 0.5f));
 }
 
-TEST(FramePacer, WaitsForTheRestOfTheIntervalAndNeverCatchesUp) {
-  const double interval = 0.01;
-  struct Step {
-    double frameEnd;  // when the frame's work is done
-    double wait;      // expected wait after it
+TEST(FramePacer, StepsAsManyIntervalsAsTheWallClockPassedUpToTheCap) {
+  // One interval is 1 time unit; at most 3 steps at once.
+  struct Turn {
+    double now;
+    int take;  // steps the loop runs of those due
+    int steps, dropped;
+    double untilNext;  // after taking them
   };
-  // Frames start at 0, then at every deadline, or at once after a late one.
-  const Step steps[] = {
-      {0.004, 0.006},  // quick frame: wait to 0.010
-      {0.012, 0.008},  // started at 0.010: wait to 0.020
-      {0.045, 0.0},    // late by 0.015: no wait, and no burst to make up for it
-      {0.050, 0.005},  // the next deadline is one interval after the late frame, 0.055
-      {0.056, 0.009},  // 0.065
+  const Turn turns[] = {
+      {0.0, 1, 1, 0, 1.0},   // the first step is due at once
+      {0.4, 0, 0, 0, 0.6},   // early: nothing due, wait for the rest of the interval
+      {1.2, 1, 1, 0, 0.8},   // on time
+      {4.1, 3, 3, 0, 0.9},   // a slow frame: the steps it missed are run together
+      {10.0, 3, 3, 3, 1.0},  // a stall of 6 intervals: 3 run, 3 let go, no fast-forward
+      {10.5, 0, 0, 0, 0.5},  // back to the beat
+      {13.0, 1, 3, 0, 0.0},  // a caller that stops short (a script's frame) ...
+      {13.0, 2, 2, 0, 1.0},  // ... finds the rest still due
   };
-  FramePacer pacer;
-  pacer.restart(0, interval);
-  for (const auto& s : steps) EXPECT_NEAR(pacer.waitAfterFrame(s.frameEnd, interval), s.wait, 1e-9);
+  FramePacer pacer(1.0, 3);
+  pacer.restart(0);
+  for (const Turn& t : turns) {
+    const FramePacer::Due due = pacer.due(t.now);
+    EXPECT_EQ(due.steps, t.steps) << "at " << t.now;
+    EXPECT_EQ(due.dropped, t.dropped) << "at " << t.now;
+    pacer.took(t.take);
+    EXPECT_DOUBLE_EQ(pacer.untilNext(t.now), t.untilNext) << "at " << t.now;
+  }
 }
 
 TEST(AppActivity, EachWayOnceWhateverTheOrderOfWindowEvents) {

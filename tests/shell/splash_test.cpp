@@ -151,7 +151,7 @@ TEST(Splash, AMissingPictureIsLoggedAndTheSplashGoesOn) {
   ASSERT_TRUE(app.launch());
   EXPECT_TRUE(app.logged("HILANG gfx/SplashTitle.png"));
   EXPECT_FALSE(QueltoUserData::LoadBoolData("assetLoaded", true));
-  EXPECT_TRUE(app.findByName("SplashTitle.png"));
+  EXPECT_TRUE(app.findByName("SplashTitle"));
   app.host().until(10.1);
   EXPECT_EQ(app.audioPlays("sfx/splash_star.ogg").size(), 1u);
   expectTheWayToTheMenu(app);

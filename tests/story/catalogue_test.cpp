@@ -43,7 +43,8 @@ TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
   StoryApp s;
   ASSERT_TRUE(s.openPage(page.number, {.playVoice = false}));
   const nlohmann::json children = pageLayer(s)["children"];
-  ASSERT_EQ(children.size(), page.parts.size() + 6);
+  // Parts, panel, four lines, the buttons' menu, then the characters' hit areas.
+  ASSERT_EQ(children.size(), page.parts.size() + 6 + page.characters.size());
   for (size_t i = 0; i < page.parts.size(); ++i) {
     const ExpectedPart& part = page.parts[i];
     const nlohmann::json& n = children[i];
@@ -72,6 +73,14 @@ TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
   EXPECT_EQ(children[panel + 5]["type"], "Menu");
   EXPECT_EQ(children[panel + 5]["z"], 1);
   EXPECT_EQ(children[panel + 5]["children"].size(), 5u);
+  for (size_t c = 0; c < page.characters.size(); ++c) {
+    const nlohmann::json& area = children[panel + 6 + c];
+    EXPECT_EQ(area["name"], page.characters[c].name);
+    EXPECT_EQ(area["type"], "Node");
+    const engine::Rect& hit = page.characters[c].hit;
+    EXPECT_EQ(area["pos"], (nlohmann::json{hit.origin.x, hit.origin.y}));
+    EXPECT_EQ(area["size"], (nlohmann::json{hit.size.width, hit.size.height}));
+  }
   expectNoMissingAssets(s);
 
   // A sheet that flaps from creation shows cell 1 from 0.2 s, and cell 0 again from 0.4 s.

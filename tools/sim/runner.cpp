@@ -10,13 +10,10 @@
 namespace sim {
 
 namespace {
-int64_t framesFor(double seconds) {
-  return std::llround(seconds * engine::headless::Host::kFramesPerSecond);
-}
+int64_t framesFor(double seconds) { return std::llround(seconds * kFramesPerSecond); }
 }  // namespace
 
-Runner::Runner(engine::headless::Host& host, const AppHooks& hooks,
-               std::optional<int64_t> maxFrames)
+Runner::Runner(ScriptHost& host, const AppHooks& hooks, std::optional<int64_t> maxFrames)
     : host_(host), hooks_(hooks), maxFrames_(maxFrames) {}
 
 bool Runner::finished() const {
@@ -136,7 +133,7 @@ int Runner::run(std::istream& script, std::ostream& err) {
     std::string error = line.error;
     if (error.empty() && line.command) execute(*line.command, error);
     if (!error.empty()) {
-      err << "nolu-sim: script line " << number << ": " << error << '\n';
+      err << program_ << ": script line " << number << ": " << error << '\n';
       return kExitBadScript;
     }
     host_.clearEvents();

@@ -23,6 +23,14 @@ bool quarterTurnedUpright(const SDL_Vertex c[4]) {
   return std::fabs(dx) < 1e-3f && std::fabs(dy) >= 1e-3f;
 }
 
+// An upright rectangle in the picture's own orientation (mirrored or not): the software renderer
+// copies it as a rectangle, whatever its size. Exact comparisons: that is the renderer's test.
+bool upright(const SDL_Vertex c[4]) {
+  return c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+         c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x &&
+         c[0].position.x != c[1].position.x && c[0].position.y != c[3].position.y;
+}
+
 // The point at fractions (s, t) across and up the quad, every attribute interpolated.
 SDL_Vertex lerp(const SDL_Vertex c[4], float s, float t) {
   const float w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
@@ -55,29 +63,39 @@ void GeometryBatch::use(SDL_Texture* texture, Blend blend) {
   blend_ = blend;
 }
 
+int GeometryBatch::piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) const {
+  // Only triangles overflow; an upright rectangle is copied.
+  if (!software_ || !texture || upright(corners)) return 1;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float ax = corners[1].position.x - corners[0].position.x;
+  const float ay = corners[1].position.y - corners[0].position.y;
+  const float bx = corners[3].position.x - corners[0].position.x;
+  const float by = corners[3].position.y - corners[0].position.y;
+  const float load = std::fabs(ax * by - ay * bx) * static_cast<float>(std::max(tw, th));
+  return std::max(1, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareQuadLimit))));
+}
+
 void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
   use(texture, blend);
-  int pieces = 1;
-  if (software_ && texture) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const float ax = corners[1].position.x - corners[0].position.x;
-    const float ay = corners[1].position.y - corners[0].position.y;
-    const float bx = corners[3].position.x - corners[0].position.x;
-    const float by = corners[3].position.y - corners[0].position.y;
-    const float load = std::fabs(ax * by - ay * bx) * static_cast<float>(std::max(tw, th));
-    pieces = std::max(1, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareQuadLimit))));
-  }
+  const int pieces = piecesFor(texture, corners);
   if (pieces == 1) {
     pushQuad(corners);
     return;
   }
+  // The grid's corners are worked out once, so neighbouring pieces meet exactly.
+  const int side = pieces + 1;
+  grid_.clear();
+  for (int j = 0; j < side; ++j) {
+    for (int i = 0; i < side; ++i) {
+      grid_.push_back(
+          lerp(corners, static_cast<float>(i) / pieces, static_cast<float>(j) / pieces));
+    }
+  }
   for (int j = 0; j < pieces; ++j) {
     for (int i = 0; i < pieces; ++i) {
-      const float s0 = static_cast<float>(i) / pieces, s1 = static_cast<float>(i + 1) / pieces;
-      const float t0 = static_cast<float>(j) / pieces, t1 = static_cast<float>(j + 1) / pieces;
-      const SDL_Vertex piece[4] = {lerp(corners, s0, t0), lerp(corners, s1, t0),
-                                   lerp(corners, s1, t1), lerp(corners, s0, t1)};
+      const SDL_Vertex piece[4] = {grid_[j * side + i], grid_[j * side + i + 1],
+                                   grid_[(j + 1) * side + i + 1], grid_[(j + 1) * side + i]};
       pushQuad(piece);
     }
   }

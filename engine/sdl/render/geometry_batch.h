@@ -2,9 +2,11 @@
 // the texture and blend changes allow.
 //
 // SDL's software renderer (2.26) needs two kinds of care, both taken here for it alone: a large
-// textured triangle overflows its texture arithmetic (so big quads are cut into smaller ones),
-// and two triangles forming an upright rectangle are drawn as a plain rectangle copy, which keeps
-// mirroring but loses a quarter turn (so such quads go as four triangles around their middle).
+// textured triangle overflows its texture arithmetic (so big turned quads are cut into smaller
+// ones on a grid whose pieces share their corners exactly; an upright one is copied whole, which
+// cannot overflow), and two triangles forming an upright rectangle are drawn as a plain rectangle
+// copy, which keeps mirroring but loses a quarter turn (so such quads go as four triangles around
+// their middle).
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +29,8 @@ class GeometryBatch {
 
  private:
   void use(SDL_Texture* texture, Blend blend);
+  // How many pieces a side the quad is cut into (1: drawn whole).
+  int piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) const;
   void pushQuad(const SDL_Vertex corners[4]);
   SDL_Renderer* renderer_;
   bool software_ = false;
@@ -34,6 +38,7 @@ class GeometryBatch {
   Blend blend_ = Blend::Alpha;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<SDL_Vertex> grid_;  // corners of the pieces of a cut quad
   bool reportedFailure_ = false;
 };
 

@@ -11,4 +11,11 @@ engine::SpritePtr sprite(const std::string& name) {
   return placeholder;
 }
 
+std::string pictureName(const std::string& path) {
+  const size_t start = path.rfind('/') + 1;  // 0 without a folder
+  const size_t dot = path.rfind('.');
+  return path.substr(start,
+                     dot == std::string::npos || dot < start ? std::string::npos : dot - start);
+}
+
 }  // namespace scenes

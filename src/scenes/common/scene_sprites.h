@@ -12,4 +12,8 @@ namespace scenes {
 // QueltoRes::createSprite(name, false), or an empty sprite named after the missing picture.
 engine::SpritePtr sprite(const std::string& name);
 
+// The name a tester knows a picture's node by: its file name without folder and extension
+// ("SceneGame02/ButtonPuzzle04.png" is "ButtonPuzzle04").
+std::string pictureName(const std::string& path);
+
 }  // namespace scenes

@@ -25,6 +25,7 @@ engine::ImageButton* addHomeButton(engine::Node* parent, engine::Vec2 pos,
       engine::ImageButton::create(scenes::sprite("ButtonHome.png"),
                                   scenes::sprite("ButtonHome.png"), nullptr, std::move(callback));
   button->setPosition(pos);
+  button->setName("ButtonHome");
   auto menu = engine::Menu::create({button});
   menu->setPosition(0, 0);
   parent->addChild(menu);

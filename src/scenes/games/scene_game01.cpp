@@ -7,6 +7,7 @@
 #include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/base/clock.h"
+#include "scenes/common/hit_areas.h"
 #include "scenes/common/scene_conventions.h"
 #include "scenes/games/game_nodes.h"
 #include "scenes/games/game_stars.h"
@@ -27,11 +28,21 @@ namespace {
 
 constexpr int kStartTime = 90;
 
-engine::Sprite* addPicture(engine::Node* parent, const std::string& name, Vec2 pos) {
-  auto sprite = scenes::sprite(name);
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
+                           Vec2 pos) {
+  auto sprite = scenes::sprite(file);
+  sprite->setName(name);
   sprite->setPosition(pos);
   parent->addChild(sprite);
   return sprite.get();
+}
+
+// A pair's differences inside its picture, so that they show and hide with it.
+void addDifferenceAreas(engine::Sprite* picture, const std::string& prefix,
+                        const engine::Rect* areas) {
+  for (int i = 0; i < games::kDifferencesPerPair; ++i) {
+    scenes::addHitArea(*picture, prefix + std::to_string(i + 1), areas[i]);
+  }
 }
 
 }  // namespace
@@ -42,33 +53,42 @@ bool SceneGame01::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame01");
 
-  addPicture(this, "BackgroundNotif.jpg", Vec2(512, 384));
-  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", Vec2(520, 712));
-  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", Vec2(854, 712));
+  areas_ = games::differenceAreas();
+  addPicture(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", "PanelTimer", Vec2(520, 712));
+  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", "PanelScore", Vec2(854, 712));
   for (int p = 1; p <= games::kPairs; ++p) {
-    std::string stem = "SceneGame01/Gambar" + std::to_string(p);
-    picturesA_[p - 1] = addPicture(this, stem + "A.jpg", Vec2(262, 384));
+    std::string stem = "Gambar" + std::to_string(p);
+    const int base = games::kDifferencesPerPair * (p - 1);
+    picturesA_[p - 1] =
+        addPicture(this, "SceneGame01/" + stem + "A.jpg", stem + "A", Vec2(262, 384));
+    addDifferenceAreas(picturesA_[p - 1], "DifferenceA", &areas_[base]);
     picturesA_[p - 1]->setScale(0);
-    picturesB_[p - 1] = addPicture(this, stem + "B.jpg", Vec2(752, 384));
+    picturesB_[p - 1] =
+        addPicture(this, "SceneGame01/" + stem + "B.jpg", stem + "B", Vec2(752, 384));
+    addDifferenceAreas(picturesB_[p - 1], "DifferenceB",
+                       &areas_[games::kPairs * games::kDifferencesPerPair + base]);
     picturesB_[p - 1]->setScale(0);
   }
-  help_ = addPicture(this, "SceneGame01/Help.png", Vec2(512, 384));
+  help_ = addPicture(this, "SceneGame01/Help.png", "Help", Vec2(512, 384));
   help_->setScale(0);
-  for (auto& marker : markers_) {
-    marker = addPicture(this, "ResultsBintangGold.png", Vec2());
-    marker->setOpacity(0);
-    marker->setScale(0.5f);
+  for (size_t i = 0; i < markers_.size(); ++i) {
+    markers_[i] =
+        addPicture(this, "ResultsBintangGold.png", "Marker" + std::to_string(i + 1), Vec2());
+    markers_[i]->setOpacity(0);
+    markers_[i]->setScale(0.5f);
   }
   homeButton_ = games::addHomeButton(
       this, Vec2(50, 718), [this](engine::Node* sender) { defaultButtonCallback(sender); });
-  areas_ = games::differenceAreas();
 
   auto timerLabel = games::panelLabel(games::minutesSeconds(kStartTime), engine::TextHAlign::Left);
   timerLabel->setPosition(135, 30);
+  timerLabel->setName("Timer");
   timerPanel->addChild(timerLabel);
   timerLabel_ = timerLabel.get();
   auto scoreLabel = games::panelLabel("0000", engine::TextHAlign::Right);
   scoreLabel->setPosition(115, 30);
+  scoreLabel->setName("Score");
   scorePanel->addChild(scoreLabel);
   scoreLabel_ = scoreLabel.get();
 

@@ -4,6 +4,7 @@
 
 #include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
+#include "scenes/common/hit_areas.h"
 #include "scenes/common/scene_conventions.h"
 #include "scenes/games/game_nodes.h"
 #include "scenes/games/game_stars.h"
@@ -35,8 +36,10 @@ constexpr std::array<float, games::kPuzzleLevels> kOpenDelay{0, 0.2f, 0.4f, 0.5f
 constexpr std::array<float, games::kPuzzleLevels> kCloseDelay{0, 0.2f, 0.4f, 0.6f, 0.8f};
 constexpr int kHelpTag = 20;
 
-engine::Sprite* addPicture(engine::Node* parent, const std::string& name, Vec2 pos, int z = 0) {
-  auto sprite = scenes::sprite(name);
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
+                           Vec2 pos, int z = 0) {
+  auto sprite = scenes::sprite(file);
+  sprite->setName(name);
   sprite->setPosition(pos);
   parent->addChild(sprite, z);
   return sprite.get();
@@ -50,17 +53,19 @@ bool SceneGame02::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame02");
 
-  addPicture(this, "BackgroundNotif.jpg", Vec2(512, 384));
+  addPicture(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
   const auto& levels = games::puzzleLevels();
   for (int l = 0; l < games::kPuzzleLevels; ++l) {
-    outlines_[l] = addPicture(this, levels[l].outline, Vec2(512, 441));
+    outlines_[l] =
+        addPicture(this, levels[l].outline, "Outline" + std::to_string(l + 1), Vec2(512, 441));
     outlines_[l]->setVisible(false);
   }
-  board_ = addPicture(this, "SceneGame02/PanelPlay.png", Vec2(512, 441));
+  board_ = addPicture(this, "SceneGame02/PanelPlay.png", "PanelPlay", Vec2(512, 441));
   board_->setVisible(false);
-  chooserPanel_ = addPicture(this, "SceneGame02/PanelButtonPuzzle.png", Vec2(954, 387), 2);
+  chooserPanel_ =
+      addPicture(this, "SceneGame02/PanelButtonPuzzle.png", "PanelButtonPuzzle", Vec2(954, 387), 2);
   chooserPanel_->setOpacity(0);
-  help_ = addPicture(this, "SceneGame02/Help.png", Vec2(680, 420));
+  help_ = addPicture(this, "SceneGame02/Help.png", "Help", Vec2(680, 420));
   help_->setTag(kHelpTag);
   help_->runAction(engine::RepeatForever::create(Sequence::create({
       MoveBy::create(1, Vec2(0, -120)),
@@ -72,6 +77,7 @@ bool SceneGame02::init() {
   auto makeButton = [&callback](const std::string& name, Vec2 pos) {
     auto button =
         engine::ImageButton::create(scenes::sprite(name), scenes::sprite(name), nullptr, callback);
+    button->setName(scenes::pictureName(name));
     button->setPosition(pos);
     return button;
   };
@@ -192,7 +198,13 @@ void SceneGame02::reset() {
     sprite->setScale(trayScale_);
     sprite->setPosition(level.slots[slotOfPiece_[k - 1]]);
     sprite->setTag(kFirstPieceTag + k - 1);
+    sprite->setName("Piece" + std::to_string(k));
     addChild(sprite);
+  }
+  // The drop zones, on the board they belong to.
+  board_->removeAllChildren();
+  for (int k = 1; k <= pieceCount_; ++k) {
+    scenes::addHitArea(*board_, "Zone" + std::to_string(k), level.zones[k - 1]);
   }
 }
 

@@ -34,8 +34,10 @@ constexpr float kEggStartY = 625;
 // The basket catches with its middle only: this much of each side does not count.
 constexpr float kBasketRim = 80;
 
-engine::Sprite* addPicture(engine::Node* parent, const std::string& name, Vec2 pos) {
-  auto sprite = scenes::sprite(name);
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
+                           Vec2 pos) {
+  auto sprite = scenes::sprite(file);
+  sprite->setName(name);
   sprite->setPosition(pos);
   parent->addChild(sprite);
   return sprite.get();
@@ -54,11 +56,11 @@ bool SceneGame03::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame03");
 
-  addPicture(this, "SceneGame03/Background.jpg", Vec2(512, 384));
-  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", Vec2(524, 719));
-  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", Vec2(856, 719));
-  rightButton_ = addPicture(this, "ButtonNext.png", Vec2(944, 284));
-  leftButton_ = addPicture(this, "ButtonPrev.png", Vec2(80, 284));
+  addPicture(this, "SceneGame03/Background.jpg", "Background", Vec2(512, 384));
+  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", "PanelTimer", Vec2(524, 719));
+  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", "PanelScore", Vec2(856, 719));
+  rightButton_ = addPicture(this, "ButtonNext.png", "ButtonRight", Vec2(944, 284));
+  leftButton_ = addPicture(this, "ButtonPrev.png", "ButtonLeft", Vec2(80, 284));
 
   if (auto sheet = engine::TextureCache::instance().addImage("gfx/SceneGame03/Ayam.png")) {
     henFrameA_ = engine::SpriteFrame::create(sheet, Rect(0, 0, 144, 156));
@@ -68,16 +70,17 @@ bool SceneGame03::init() {
     auto hen =
         henFrameA_ ? engine::Sprite::createWithSpriteFrame(henFrameA_) : engine::Sprite::create();
     hen->setPosition(kHenX[h], kHenY);
+    hen->setName("Hen" + std::to_string(h + 1));
     addChild(hen);
     hens_[h] = hen.get();
   }
 
-  basket_ = addPicture(this, "SceneGame03/Keranjang.png", Vec2(512, 170));
+  basket_ = addPicture(this, "SceneGame03/Keranjang.png", "Basket", Vec2(512, 170));
   engine::Size basketSize = basket_->contentSize();
-  eggInBasket_ = addPicture(basket_, "SceneGame03/ApelUtuh.png",
+  eggInBasket_ = addPicture(basket_, "SceneGame03/ApelUtuh.png", "BasketEgg",
                             Vec2(basketSize.width / 2, basketSize.height));
   eggInBasket_->setOpacity(0);
-  addPicture(basket_, "SceneGame03/Keranjang.png",
+  addPicture(basket_, "SceneGame03/Keranjang.png", "BasketFront",
              Vec2(basketSize.width / 2, basketSize.height / 2));
 
   homeButton_ = games::addHomeButton(
@@ -85,11 +88,13 @@ bool SceneGame03::init() {
 
   auto timerLabel = games::panelLabel(games::minutesSeconds(kStartTime), engine::TextHAlign::Left);
   timerLabel->setTag(2);
+  timerLabel->setName("Timer");
   timerLabel->setPosition(135, 30);
   timerPanel->addChild(timerLabel);
   timerLabel_ = timerLabel.get();
   auto scoreLabel = games::panelLabel("0000", engine::TextHAlign::Right);
   scoreLabel->setTag(1);
+  scoreLabel->setName("Score");
   scoreLabel->setPosition(115, 30);
   scorePanel->addChild(scoreLabel);
   scoreLabel_ = scoreLabel.get();
@@ -132,6 +137,7 @@ void SceneGame03::resetApel() {
   egg->setPosition(kHenX[hen], kEggStartY);
   egg->setScale(0);
   egg->setTag(kEggTagBase + n);
+  egg->setName("Egg" + std::to_string(n));
   addChild(egg);
   engine::Node* eggNode = egg.get();
   egg->runAction(Sequence::create({
@@ -150,6 +156,7 @@ void SceneGame03::sApelJatuh() { QueltoAudio::playEffect("sfx/ayambertelur", fal
 
 void SceneGame03::jadiinPecah(engine::Node* egg) {
   auto broken = scenes::sprite("SceneGame03/ApelPecah.png");
+  broken->setName("BrokenEgg");
   broken->setPosition(egg->contentSize().width / 2, egg->contentSize().height / 2);
   egg->addChild(broken);
   sApelPecah();
@@ -188,6 +195,7 @@ void SceneGame03::cekKenaApel() {
 
 void SceneGame03::popUp(const std::string& picture, Vec2 from) {
   auto sign = scenes::sprite(picture);
+  sign->setName(scenes::pictureName(picture));
   sign->setOpacity(0);
   addChild(sign);
   sign->runAction(Sequence::create({

@@ -28,20 +28,25 @@ bool SceneGame04::init() {
 
   auto background = scenes::sprite("BackgroundNotif.jpg");
   background->setPosition(512, 384);
+  background->setName("BackgroundNotif");
   addChild(background);
   auto timerPanel = scenes::sprite("PanelTimer.png");
   timerPanel->setPosition(520, 712);
+  timerPanel->setName("PanelTimer");
   addChild(timerPanel);
   auto scorePanel = scenes::sprite("PanelScore.png");
   scorePanel->setPosition(854, 712);
+  scorePanel->setName("PanelScore");
   addChild(scorePanel);
 
   auto timerLabel = games::panelLabel(games::minutesSeconds(0), engine::TextHAlign::Left);
   timerLabel->setPosition(135, 30);
+  timerLabel->setName("Timer");
   timerPanel->addChild(timerLabel);
   timerLabel_ = timerLabel.get();
   auto scoreLabel = games::panelLabel("0000", engine::TextHAlign::Right);
   scoreLabel->setPosition(115, 30);
+  scoreLabel->setName("Score");
   scorePanel->addChild(scoreLabel);
   scoreLabel_ = scoreLabel.get();
 
@@ -79,6 +84,7 @@ void SceneGame04::resetPlay() {
   for (int i = 0; i < cardCount_; ++i) {
     auto back = scenes::sprite("SceneGame04/KartuTertutup.png");
     back->setTag(kFirstCardTag + i);
+    back->setName("Card" + std::to_string(i + 1));
     back->setPosition(games::cardPosition(board, i));
     back->setScale(cardScale_);
     addChild(back);
@@ -143,8 +149,11 @@ void SceneGame04::pasangGambarWithParam(engine::Node* c) {
   int index = c->tag() - kFirstCardTag;
   Vec2 centre(c->contentSize().width / 2, c->contentSize().height / 2);
   auto face = scenes::sprite("SceneGame04/KartuTerbuka.png");
+  face->setName("KartuTerbuka");
   face->setPosition(centre);
-  auto picture = games::fileSprite(pictureFiles_[pictureAtCard_[index]]);
+  const std::string& file = pictureFiles_[pictureAtCard_[index]];
+  auto picture = games::fileSprite(file);
+  picture->setName(scenes::pictureName(file));
   picture->setPosition(centre);
   c->addChild(face);
   c->addChild(picture);

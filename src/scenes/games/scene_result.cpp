@@ -17,9 +17,11 @@ namespace {
 constexpr std::array<const char*, 5> kGameScenes{"SceneMenu", "SceneGame01", "SceneGame02",
                                                  "SceneGame03", "SceneGame04"};
 
-engine::Sprite* addPicture(engine::Node* parent, const std::string& name, Vec2 pos,
-                           float scale = 1) {
-  auto sprite = scenes::sprite(name);
+// Named after the picture, with a number where several share one.
+engine::Sprite* addPicture(engine::Node* parent, const std::string& file, Vec2 pos, float scale = 1,
+                           int number = 0) {
+  auto sprite = scenes::sprite(file);
+  sprite->setName(scenes::pictureName(file) + (number > 0 ? std::to_string(number) : ""));
   sprite->setPosition(pos);
   sprite->setScale(scale);
   parent->addChild(sprite);
@@ -41,11 +43,13 @@ bool SceneResult::init() {
     gamePictures_[g] =
         addPicture(this, "ButtonPermainan" + std::to_string(g + 1) + ".png", Vec2(238, 384));
   }
-  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 488));
-  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 282));
-  for (int k = 0; k < 5; ++k) addPicture(this, "ResultsBintangAbu.png", Vec2(458 + 100 * k, 289));
+  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 488), 1, 1);
+  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 282), 1, 2);
   for (int k = 0; k < 5; ++k) {
-    goldStars_[k] = addPicture(this, "ResultsBintangGold.png", Vec2(458 + 100 * k, 289), 0);
+    addPicture(this, "ResultsBintangAbu.png", Vec2(458 + 100 * k, 289), 1, k + 1);
+  }
+  for (int k = 0; k < 5; ++k) {
+    goldStars_[k] = addPicture(this, "ResultsBintangGold.png", Vec2(458 + 100 * k, 289), 0, k + 1);
   }
   playAgain_ = addPicture(this, "ResultsButtonMainLagi.png", Vec2(960, 690), 0);
   menuButton_ = addPicture(this, "ResultsButtonMenu.png", Vec2(65, 690), 0);
@@ -58,6 +62,7 @@ bool SceneResult::init() {
                                             engine::TextHAlign::Center, engine::TextVAlign::Center);
   score->setColor(engine::Color3B::black());
   score->setPosition(658, 488);
+  score->setName("Score");
   score->setVisible(GlobalVar::resultsType != 0);
   addChild(score);
   scoreLabel_ = score.get();

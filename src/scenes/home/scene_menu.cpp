@@ -92,6 +92,15 @@ void SceneMenu::buildHomePanel() {
   story->setPosition(582, 330);
   logo->setPosition(80, 725);
   parents->setPosition(885, 825);
+  moreIcon->setName("IconMore");
+  moreButton->setName("ButtonMoreStories");
+  background->setName("BackgroundMenu");
+  title->setName("Title");
+  play->setName("ButtonBermain");
+  story->setName("ButtonCerita");
+  logo->setName("LogoNolu");
+  hero->setName("CharaA");
+  parents->setName("ButtonKhususOrangTua");
 
   auto stateOn = ImageButton::create(scenes::sprite("ButtonMusicOn.png"),
                                      scenes::sprite("ButtonMusicOn.png"), nullptr);
@@ -102,6 +111,7 @@ void SceneMenu::buildHomePanel() {
   if (!QueltoAudio::isMusicEnabled()) music->setSelectedIndex(1);
   music->setEnabled(true);
   music->setPosition(725, 725);
+  music->setName("ButtonMusic");
   auto musicMenu = Menu::create({music});
   musicMenu->setPosition(0, 0);
   music->setScale(0);

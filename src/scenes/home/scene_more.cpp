@@ -33,13 +33,16 @@ bool SceneMore::init() {
   loaded_ = false;
 
   Size visible = Director::instance().winSize();
-  addChild(LayerColor::create(Color4B{255, 255, 255, 255}), 0);
+  auto white = LayerColor::create(Color4B{255, 255, 255, 255});
+  white->setName("MoreBackground");
+  addChild(white, 0);
 
   if (GlobalVar::language == 0) pageAddress_ = sitePage("/brand/nolu?lang=id");
   if (GlobalVar::language == 1) pageAddress_ = sitePage("/brand/nolu?lang=en");
 
   auto loader = Sprite::create("internal/MoreApps/Loader.png");
   if (!loader) loader = Sprite::create();
+  loader->setName("Loader");
   loader->setColor(Color3B{255, 102, 0});
   loader->setPosition(visible.width / 2, visible.height / 2);
   loader->setScale(0.75f);
@@ -55,6 +58,7 @@ bool SceneMore::init() {
   addChild(guard, 5);
 
   auto view = WebView::create();
+  view->setName("MoreWebView");
   view->setAnchorPoint(Vec2(0.5f, 0.5f));
   view->setPosition(visible.width / 2, visible.height / 2);
   view->setContentSize(visible);

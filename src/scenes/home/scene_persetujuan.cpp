@@ -37,31 +37,35 @@ bool ScenePersetujuan::init() {
   for (int& word : question_) word = GlobalVar::getRandom(1, 5);
   while (question_[0] == question_[1]) question_[0] = GlobalVar::getRandom(1, 5);
 
-  auto place = [this](SpritePtr sprite, Vec2 position) {
+  auto place = [this](SpritePtr sprite, const std::string& name, Vec2 position) {
+    sprite->setName(name);
     sprite->setPosition(position);
     addChild(sprite, 0);
     return sprite.get();
   };
-  place(scenes::sprite("BackgroundNotif.jpg"), Vec2(512, 384));
-  place(scenes::sprite("PanelDialog.png"), Vec2(512, 384));
-  place(scenes::sprite("PersetujuanPanelGambar.png"), Vec2(512, 405));
-  title_ = place(scenes::sprite("PersetujuanTitle.png"), Vec2(512, 795));
+  place(scenes::sprite("BackgroundNotif.jpg"), "BackgroundNotif", Vec2(512, 384));
+  place(scenes::sprite("PanelDialog.png"), "PanelDialog", Vec2(512, 384));
+  place(scenes::sprite("PersetujuanPanelGambar.png"), "PersetujuanPanelGambar", Vec2(512, 405));
+  title_ = place(scenes::sprite("PersetujuanTitle.png"), "PersetujuanTitle", Vec2(512, 795));
   for (int i = 0; i < 3; ++i) {
-    slots_[i] = place(Sprite::create(), Vec2(kSlotX[i], 405));
+    slots_[i] = place(Sprite::create(), numbered("GateAnswer%d", i + 1), Vec2(kSlotX[i], 405));
     auto word = Sprite::create(numbered("gfx/PersetujuanTeks%d.png", question_[i]));
-    words_[i] = place(word ? word : Sprite::create(), Vec2(kSlotX[i], 550));
+    words_[i] =
+        place(word ? word : Sprite::create(), numbered("GateWord%d", i + 1), Vec2(kSlotX[i], 550));
     words_[i]->setScale(0);
   }
-  closeButton_ = place(scenes::sprite("ButtonClose.png"), Vec2(970, 714));
-  undoButton_ = place(scenes::sprite("PersetujuanButtonUndo.png"), Vec2(870, 405));
-  openButton_ = place(scenes::sprite("PersetujuanButtonBuka.png"), Vec2(512, 225));
+  closeButton_ = place(scenes::sprite("ButtonClose.png"), "ButtonClose", Vec2(970, 714));
+  undoButton_ =
+      place(scenes::sprite("PersetujuanButtonUndo.png"), "PersetujuanButtonUndo", Vec2(870, 405));
+  openButton_ =
+      place(scenes::sprite("PersetujuanButtonBuka.png"), "PersetujuanButtonBuka", Vec2(512, 225));
   for (Sprite* hidden : {undoButton_, openButton_}) {
     hidden->setVisible(false);
     hidden->setScale(0);
   }
   for (int k = 0; k < 5; ++k) {
     objects_[k] = place(scenes::sprite(numbered("PersetujuanPilihan%d.png", k + 1)),
-                        Vec2(232 + 140 * k, 235));
+                        numbered("PersetujuanPilihan%d", k + 1), Vec2(232 + 140 * k, 235));
   }
 
   scenes::listenToTouches(this, &frozen_);

@@ -23,8 +23,10 @@ SpritePtr spriteFromFile(const std::string& path) {
 }
 
 ImageButtonPtr linkButton(const std::string& picture, MenuItem::Callback callback) {
-  return ImageButton::create(scenes::sprite(picture), scenes::sprite(picture),
-                             scenes::sprite(picture), std::move(callback));
+  auto button = ImageButton::create(scenes::sprite(picture), scenes::sprite(picture),
+                                    scenes::sprite(picture), std::move(callback));
+  button->setName(scenes::pictureName(picture));
+  return button;
 }
 
 }  // namespace
@@ -39,14 +41,19 @@ bool SceneSetting::init() {
 
   auto background = scenes::sprite("BackgroundNotif.jpg");
   background->setPosition(512, 384);
+  background->setName("BackgroundNotif");
   auto dialog = scenes::sprite("PanelDialog.png");
   dialog->setPosition(512, 380);
+  dialog->setName("PanelDialog");
   auto stickerPanel = scenes::sprite("SettingDapatkanSticker.png");
   stickerPanel->setPosition(302, 375);
+  stickerPanel->setName("SettingDapatkanSticker");
   auto strip = scenes::sprite("PanelButtonSetting.png");
   strip->setPosition(-242, 710);
+  strip->setName("PanelButtonSetting");
   strip_ = strip.get();
   auto note = spriteFromFile("internal/MoreApps/PanelGameAd.png");
+  note->setName("PanelGameAd");
   float panelBottom =
       stickerPanel->position().y - stickerPanel->contentSize().height * stickerPanel->scaleY() / 2;
   note->setPosition(stickerPanel->position().x, panelBottom - note->contentSize().height / 2 - 5);
@@ -55,6 +62,7 @@ bool SceneSetting::init() {
   if (!close) close = ImageButton::create(Sprite::create(), Sprite::create(), Sprite::create());
   close->setCallback([this](Node* sender) { ButtonCloseCallback(sender); });
   close->setPosition(960, 710);
+  close->setName("ButtonClose");
   closeButton_ = close.get();
 
   using Callback = void (SceneSetting::*)(Node*);
@@ -82,6 +90,7 @@ bool SceneSetting::init() {
                                      scenes::sprite("SettingButtonUnduhSticker.png"), nullptr,
                                      [this](Node* s) { ButtonGetStickerCallback(s); });
   sticker->setPosition(302, 80);
+  sticker->setName("SettingButtonUnduhSticker");
   stickerButton_ = sticker.get();
   items.push_back(sticker);
 

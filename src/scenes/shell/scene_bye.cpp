@@ -24,6 +24,8 @@ bool SceneBye::init() {
   background->setPosition(512, 384);
   mascot->setPosition(512, 384);
   mascot->setScale(0);
+  background->setName("BackgroundNotif");
+  mascot->setName("SplashNolu");
   addChild(background);
   addChild(mascot);
   mascot_ = mascot.get();

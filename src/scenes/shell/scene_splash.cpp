@@ -50,6 +50,14 @@ bool SceneSplash::init() {
   barFill->setPercentage(0);
   barFill->setPosition(512, 224);
   star->setPosition(741, 230);
+  studio->setName("SplashQueltoworks");
+  background->setName("SplashBackground");
+  logo->setName("LogoQuelto");
+  title->setName("SplashTitle");
+  mascot->setName("SplashNolu");
+  barFrame->setName("SplashBar");
+  barFill->setName("SplashBarFull");
+  star->setName("SplashStar");
   for (const engine::NodePtr& node : std::initializer_list<engine::NodePtr>{
            background, logo, title, mascot, barFrame, barFill, star, studio}) {
     addChild(node);

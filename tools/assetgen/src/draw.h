@@ -42,7 +42,11 @@ void addAnimalDrawers(DrawerTable& table);
 void addPropDrawers(DrawerTable& table);
 void addSceneDrawers(DrawerTable& table);
 void addInterfaceDrawers(DrawerTable& table);
+// Frames, panels and bubbles of the interface; part of the interface table.
+void addPanelDrawers(DrawerTable& table);
 void addGameDrawers(DrawerTable& table);
+// The game chooser's cards; part of the game table.
+void addGameCardDrawers(DrawerTable& table);
 
 // Shared pieces of the house style, used by several tables.
 // face: "" for the whole face, or no_eyes, white_eyes, no_mouth, no_beard where a separate part

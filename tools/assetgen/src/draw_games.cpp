@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "draw.h"
+#include "frames.h"
 #include "jigsaw.h"
 #include "render.h"
 #include "scenery.h"
@@ -68,6 +69,41 @@ void apple(cairo_t* cr, double cx, double cy, double s, const Rgb& colour, doubl
   band(cr, cx, cy - s * 0.3, cx + s * 0.05, cy - s * 0.42, s * 0.05, Rgb::hex(0x8a5a2b), lw * 0.4);
   blob(cr, cx + s * 0.14, cy - s * 0.38, s * 0.1, s * 0.05, Rgb::hex(0x4caf50), lw * 0.4);
   blob(cr, cx, cy, s * 0.34, s * 0.3, colour, lw * 0.7);
+}
+
+// The beetle seen from above, wing cases closed, in the colours it has on its story page.
+void beetle(cairo_t* cr, double cx, double cy, double s, double lw) {
+  const Style& style = styleFor("kumbang");
+  setColour(cr, kInk);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, lw * 1.3);
+  for (int side : {-1, 1}) {
+    for (int leg = 0; leg < 3; ++leg) {
+      const double y = cy + s * (-0.08 + leg * 0.14);
+      cairo_move_to(cr, cx + side * s * 0.12, y);
+      cairo_line_to(cr, cx + side * s * 0.34, y - s * 0.04 + leg * s * 0.03);
+      cairo_line_to(cr, cx + side * s * 0.4, y + s * (leg == 0 ? -0.1 : 0.08));
+    }
+    cairo_move_to(cr, cx + side * s * 0.04, cy - s * 0.3);
+    cairo_curve_to(cr, cx + side * s * 0.08, cy - s * 0.42, cx + side * s * 0.16, cy - s * 0.44,
+                   cx + side * s * 0.2, cy - s * 0.4);
+  }
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  blob(cr, cx, cy - s * 0.27, s * 0.11, s * 0.08, style.hair, lw);
+  blob(cr, cx, cy - s * 0.17, s * 0.17, s * 0.09, style.hair.lighter(0.1), lw);
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, cx, cy - s * 0.1);
+    cairo_curve_to(cr, cx + side * s * 0.3, cy - s * 0.12, cx + side * s * 0.3, cy + s * 0.3, cx,
+                   cy + s * 0.4);
+    cairo_close_path(cr);
+    fillInk(cr, style.cloth, lw);
+    setColour(cr, style.trim, 0.8);
+    ellipse(cr, cx + side * s * 0.12, cy + s * 0.02, s * 0.04, s * 0.1);
+    cairo_fill(cr);
+    blob(cr, cx + side * s * 0.11, cy + s * 0.22, s * 0.035, s * 0.035, style.accent, lw * 0.4);
+  }
 }
 
 // One small thing for a spot-the-difference area: things of the sky above the horizon, of the
@@ -203,7 +239,6 @@ void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, do
       {"bowl", {"jewel_bowl", 0.9, 0.55, "", 0.5, 0.5}},
       {"skunk", {"skunk_body", 0.95, 0.6, "sigung", 0.5, 0.5}},
       {"bundle", {"bundle", 0.95, 0.7, "", 0.95, 0.5}},
-      {"beetle", {"beetle_sheet", 1.4, 0.85, "kumbang", 0.5, 0.5}},
       {"lizard", {"iguana", 0.7, 0.9, "bunglon", 0.5, 0.5}},
       {"basket", {"basket", 0.95, 0.5, "", 0.5, 0.5}},
   };
@@ -212,6 +247,7 @@ void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, do
                 lw, true);
     return;
   }
+  if (object == "beetle") return beetle(cr, cx, cy, size, lw);
   if (object == "flower") return flower(cr, cx, cy - size * 0.1, size, Rgb::hex(0xf29bc8), lw);
   if (object == "butterfly") return butterfly(cr, cx, cy, size, Rgb::hex(0x6fa8dc), lw);
   if (object == "frame") {
@@ -229,17 +265,12 @@ void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, do
   cairo_translate(cr, cx - w / 2, cy - h / 2);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_clip(cr);
-  if (std::string(s.kind) == "beetle_sheet") {
-    // Only the first cell: wings folded.
-    cairo_rectangle(cr, 0, 0, w / 2, h);
-    cairo_clip(cr);
-    cairo_translate(cr, w / 4, 0);
-  }
   drawers().at(s.kind)({cr, w, h, data, styleFor(s.style), lw});
   cairo_restore(cr);
 }
 
 void addGameDrawers(DrawerTable& table) {
+  addGameCardDrawers(table);
   table["spot_picture"] = [](const DrawArgs& a) {
     drawScenery(a.cr, a.text("scene"), a.w, a.h);
     const int pair = static_cast<int>(a.number("pair", 1));
@@ -267,6 +298,16 @@ void addGameDrawers(DrawerTable& table) {
       }
       ++i;
     }
+    // A paper mount round the picture, narrow enough to leave every difference area clear.
+    cairo_rectangle(a.cr, 0, 0, a.w, a.h);
+    setColour(a.cr, ui::kPaper);
+    cairo_set_line_width(a.cr, 12);
+    cairo_stroke(a.cr);
+    cairo_rectangle(a.cr, 1.5, 1.5, a.w - 3, a.h - 3);
+    cairo_rectangle(a.cr, 6.5, 6.5, a.w - 13, a.h - 13);
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, 2.5);
+    cairo_stroke(a.cr);
   };
   table["puzzle_piece"] = [](const DrawArgs& a) {
     const int level = static_cast<int>(a.number("level", 1));
@@ -343,59 +384,125 @@ void addGameDrawers(DrawerTable& table) {
     }
   };
   table["basket"] = [](const DrawArgs& a) {
-    const Rgb straw = Rgb::hex(0xd4a13a);
-    cairo_move_to(a.cr, a.lw, a.h * 0.2);
-    cairo_line_to(a.cr, a.w - a.lw, a.h * 0.2);
-    cairo_line_to(a.cr, a.w * 0.88, a.h - a.lw);
-    cairo_line_to(a.cr, a.w * 0.12, a.h - a.lw);
-    cairo_close_path(a.cr);
-    fillInk(a.cr, straw, a.lw);
-    setColour(a.cr, straw.darker(0.3));
+    // A woven bamboo basket: ribs and weave stay inside its body, a plaited rim on top.
+    const Rgb straw = Rgb::hex(0xd9a441);
+    auto body = [&] {
+      cairo_move_to(a.cr, a.w * 0.04, a.h * 0.2);
+      cairo_line_to(a.cr, a.w * 0.96, a.h * 0.2);
+      cairo_curve_to(a.cr, a.w * 0.93, a.h * 0.6, a.w * 0.9, a.h * 0.85, a.w * 0.84, a.h - a.lw);
+      cairo_line_to(a.cr, a.w * 0.16, a.h - a.lw);
+      cairo_curve_to(a.cr, a.w * 0.1, a.h * 0.85, a.w * 0.07, a.h * 0.6, a.w * 0.04, a.h * 0.2);
+      cairo_close_path(a.cr);
+    };
+    body();
+    setVerticalGradient(a.cr, a.h * 0.2, a.h, straw.lighter(0.1), straw.darker(0.15));
+    cairo_fill(a.cr);
+    cairo_save(a.cr);
+    body();
+    cairo_clip(a.cr);
+    setColour(a.cr, straw.darker(0.35));
     cairo_set_line_width(a.cr, a.lw * 0.7);
-    for (double y = a.h * 0.4; y < a.h; y += a.h * 0.18) {
-      cairo_move_to(a.cr, a.w * 0.06, y);
-      cairo_line_to(a.cr, a.w * 0.94, y);
+    for (double y = a.h * 0.36; y < a.h; y += a.h * 0.16) {
+      cairo_move_to(a.cr, 0, y);
+      cairo_curve_to(a.cr, a.w * 0.3, y + a.h * 0.04, a.w * 0.7, y + a.h * 0.04, a.w, y);
     }
-    for (double x = a.w * 0.15; x < a.w * 0.9; x += a.w * 0.1) {
-      cairo_move_to(a.cr, x, a.h * 0.22);
-      cairo_line_to(a.cr, a.w / 2 + (x - a.w / 2) * 0.85, a.h - a.lw);
+    for (double x = a.w * 0.1; x < a.w * 0.95; x += a.w * 0.08) {
+      cairo_move_to(a.cr, x, a.h * 0.2);
+      cairo_line_to(a.cr, a.w / 2 + (x - a.w / 2) * 0.82, a.h);
     }
     cairo_stroke(a.cr);
-    box(a.cr, a.lw, a.h * 0.12, a.w - 2 * a.lw, a.h * 0.14, a.h * 0.07, straw.lighter(0.15), a.lw);
+    setColour(a.cr, kWhite, 0.18);
+    cairo_rectangle(a.cr, 0, a.h * 0.22, a.w, a.h * 0.12);
+    cairo_fill(a.cr);
+    cairo_restore(a.cr);
+    body();
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, a.lw);
+    cairo_stroke(a.cr);
+    const double rimY = a.h * 0.1, rimH = a.h * 0.16;
+    box(a.cr, a.lw, rimY, a.w - 2 * a.lw, rimH, rimH / 2, straw.lighter(0.2), a.lw);
+    cairo_save(a.cr);
+    roundedRect(a.cr, a.lw, rimY, a.w - 2 * a.lw, rimH, rimH / 2);
+    cairo_clip(a.cr);
+    setColour(a.cr, straw.darker(0.25));
+    cairo_set_line_width(a.cr, a.lw * 0.6);
+    for (double x = 0; x < a.w + rimH; x += rimH * 0.6) {
+      cairo_move_to(a.cr, x, rimY);
+      cairo_line_to(a.cr, x - rimH * 0.6, rimY + rimH);
+    }
+    cairo_stroke(a.cr);
+    cairo_restore(a.cr);
   };
   table["egg"] = [](const DrawArgs& a) {
-    cairo_move_to(a.cr, a.w / 2, a.lw);
-    cairo_curve_to(a.cr, a.w - a.lw, a.lw, a.w - a.lw, a.h - a.lw, a.w / 2, a.h - a.lw);
-    cairo_curve_to(a.cr, a.lw, a.h - a.lw, a.lw, a.lw, a.w / 2, a.lw);
-    fillInk(a.cr, Rgb::hex(0xfaf3e0), a.lw);
-    setColour(a.cr, kWhite, 0.8);
-    ellipse(a.cr, a.w * 0.38, a.h * 0.35, a.w * 0.1, a.h * 0.12);
+    auto shell = [&] {
+      cairo_move_to(a.cr, a.w / 2, a.lw);
+      cairo_curve_to(a.cr, a.w - a.lw, a.lw, a.w - a.lw, a.h - a.lw, a.w / 2, a.h - a.lw);
+      cairo_curve_to(a.cr, a.lw, a.h - a.lw, a.lw, a.lw, a.w / 2, a.lw);
+    };
+    shell();
+    // Lit from the upper left: cream turning to a warm shade at the lower right.
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(a.w * 0.38, a.h * 0.34, 0, a.w * 0.45, a.h * 0.45, a.h * 0.62);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.99, 0.95);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.97, 0.92, 0.82);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.88, 0.78, 0.62);
+    cairo_set_source(a.cr, p);
+    cairo_fill_preserve(a.cr);
+    cairo_pattern_destroy(p);
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, a.lw);
+    cairo_stroke(a.cr);
+    setColour(a.cr, kWhite, 0.9);
+    ellipse(a.cr, a.w * 0.36, a.h * 0.3, a.w * 0.09, a.h * 0.11);
     cairo_fill(a.cr);
   };
   table["egg_broken"] = [](const DrawArgs& a) {
-    blob(a.cr, a.w / 2, a.h * 0.65, a.w / 2 - a.lw, a.h * 0.3, Rgb::hex(0xffffff), a.lw);
-    blob(a.cr, a.w / 2, a.h * 0.62, a.w * 0.18, a.h * 0.18, Rgb::hex(0xffb627), a.lw);
+    // White spilled round the yolk, the two shell halves with torn edges at its sides.
+    const double cx = a.w / 2, cy = a.h * 0.68;
+    cairo_new_sub_path(a.cr);
+    for (int i = 0; i <= 12; ++i) {
+      const double t = i * M_PI / 6, bump = i % 2 ? 0.86 : 1.0;
+      const double x = cx + std::cos(t) * (a.w / 2 - a.lw) * bump;
+      const double y = cy + std::sin(t) * a.h * 0.28 * bump;
+      if (i == 0)
+        cairo_move_to(a.cr, x, y);
+      else
+        cairo_line_to(a.cr, x, y);
+    }
+    cairo_close_path(a.cr);
+    fillInk(a.cr, kWhite, a.lw);
+    blob(a.cr, cx, cy - a.h * 0.03, a.w * 0.17, a.h * 0.19, Rgb::hex(0xffb627), a.lw);
+    setColour(a.cr, kWhite, 0.8);
+    ellipse(a.cr, cx - a.w * 0.05, cy - a.h * 0.09, a.w * 0.05, a.h * 0.05);
+    cairo_fill(a.cr);
     for (int side : {-1, 1}) {
-      cairo_move_to(a.cr, a.w / 2 + side * a.w * 0.45, a.h * 0.5);
-      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.35, a.h * 0.1);
-      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.25, a.h * 0.35);
-      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.15, a.h * 0.15);
-      cairo_line_to(a.cr, a.w / 2 + side * a.w * 0.1, a.h * 0.5);
+      const double x = cx + side * a.w * 0.36;
+      cairo_move_to(a.cr, x - side * a.w * 0.12, a.h * 0.55);
+      cairo_curve_to(a.cr, x - side * a.w * 0.14, a.h * 0.2, x + side * a.w * 0.1, a.h * 0.1,
+                     x + side * a.w * 0.12, a.h * 0.5);
+      cairo_line_to(a.cr, x + side * a.w * 0.06, a.h * 0.36);
+      cairo_line_to(a.cr, x, a.h * 0.5);
+      cairo_line_to(a.cr, x - side * a.w * 0.05, a.h * 0.34);
       cairo_close_path(a.cr);
-      fillInk(a.cr, Rgb::hex(0xfaf3e0), a.lw);
+      fillInk(a.cr, Rgb::hex(0xf7ecd6), a.lw);
     }
   };
   table["card_back"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, Rgb::hex(0xf59a3c), a.lw);
-    box(a.cr, a.w * 0.08, a.w * 0.08, a.w * 0.84, a.h - a.w * 0.16, 14, Rgb::hex(0xf7b35c),
-        a.lw * 0.7);
-    setColour(a.cr, kWhite, 0.35);
-    for (double y = a.h * 0.15; y < a.h * 0.9; y += a.h * 0.12)
-      for (double x = a.w * 0.2; x < a.w * 0.85; x += a.w * 0.2) {
-        starPath(a.cr, x, y, 6, 3, 5);
-        cairo_fill(a.cr);
-      }
-    starPath(a.cr, a.w / 2, a.h / 2, a.w * 0.25, a.w * 0.11, 5);
+    // Orange batik: rows of kawung flowers round a gold star.
+    const Rgb orange = Rgb::hex(0xf59a3c);
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, orange, a.lw);
+    const double ix = a.w * 0.08, iw = a.w * 0.84, ih = a.h - a.w * 0.16;
+    box(a.cr, ix, ix, iw, ih, 14, Rgb::hex(0xf7b35c), a.lw * 0.7);
+    cairo_save(a.cr);
+    roundedRect(a.cr, ix, ix, iw, ih, 14);
+    cairo_clip(a.cr);
+    int row = 0;
+    for (double y = ix + 8; y < ix + ih; y += 30, ++row)
+      for (double x = ix + (row % 2 ? 22 : 7); x < ix + iw + 15; x += 30)
+        kawung(a.cr, x, y, 11, Rgb::hex(0xfbc97f), 0.01);
+    cairo_restore(a.cr);
+    blob(a.cr, a.w / 2, a.h / 2, a.w * 0.3, a.w * 0.3, orange, a.lw * 0.8);
+    starPath(a.cr, a.w / 2, a.h / 2 + 2, a.w * 0.24, a.w * 0.105, 5);
     fillInk(a.cr, Rgb::hex(0xffd54a), a.lw);
   };
   table["card_face"] = [](const DrawArgs& a) {

@@ -4,205 +4,15 @@
 
 #include "draw.h"
 #include "fonts.h"
+#include "frames.h"
+#include "icons.h"
 
 namespace assetgen {
 
 namespace {
 
-const Rgb kWhite = Rgb::hex(0xffffff);
-
-Rgb named(const std::string& name) {
-  static const std::map<std::string, unsigned> colours = {
-      {"orange", 0xf59a3c}, {"green", 0x5cb85c},  {"blue", 0x4a9fe0},
-      {"red", 0xe05a4f},    {"purple", 0x9b6bd0}, {"grey", 0xa0a7b0},
-      {"navy", 0x3f5fa8},   {"cream", 0xfff3d6},  {"gold", 0xf2c14e}};
-  const auto found = colours.find(name);
-  return Rgb::hex(found == colours.end() ? 0xf59a3c : found->second);
-}
-
-// A raised, glossy plate: the look every button shares.
-void plate(cairo_t* cr, double x, double y, double w, double h, double radius, const Rgb& colour,
-           double lw) {
-  box(cr, x, y + lw * 1.5, w, h - lw * 1.5, radius, colour.darker(0.3), lw);
-  box(cr, x, y, w, h - lw * 2.5, radius, colour, lw);
-  setColour(cr, kWhite, 0.35);
-  roundedRect(cr, x + lw * 2, y + lw * 2, w - lw * 4, (h - lw * 2.5) * 0.42, radius * 0.8);
-  cairo_fill(cr);
-}
-
-void icon(cairo_t* cr, const std::string& name, double cx, double cy, double s, double lw) {
-  const Rgb white = kWhite;
-  setColour(cr, white);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  auto strokeWhite = [&](double width) {
-    cairo_set_line_width(cr, width + lw * 2);
-    setColour(cr, kInk);
-    cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, width);
-    setColour(cr, white);
-    cairo_stroke(cr);
-  };
-  if (name == "play" || name == "arrow_right") {
-    cairo_move_to(cr, cx - s * 0.35, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx - s * 0.35, cy + s * 0.45);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-  } else if (name == "book") {
-    for (int side : {-1, 1}) {
-      cairo_move_to(cr, cx, cy - s * 0.3);
-      cairo_curve_to(cr, cx + side * s * 0.2, cy - s * 0.45, cx + side * s * 0.4, cy - s * 0.4,
-                     cx + side * s * 0.5, cy - s * 0.35);
-      cairo_line_to(cr, cx + side * s * 0.5, cy + s * 0.4);
-      cairo_curve_to(cr, cx + side * s * 0.3, cy + s * 0.35, cx + side * s * 0.15, cy + s * 0.38,
-                     cx, cy + s * 0.45);
-      cairo_close_path(cr);
-      fillInk(cr, white, lw);
-    }
-  } else if (name == "lock" || name == "unlock") {
-    cairo_arc(cr, cx, cy - s * 0.1, s * 0.25, M_PI, name == "lock" ? 2 * M_PI : 1.6 * M_PI);
-    strokeWhite(s * 0.1);
-    box(cr, cx - s * 0.35, cy - s * 0.1, s * 0.7, s * 0.5, s * 0.08, white, lw);
-  } else if (name == "music_on" || name == "music_off") {
-    blob(cr, cx - s * 0.22, cy + s * 0.28, s * 0.15, s * 0.12, white, lw);
-    blob(cr, cx + s * 0.25, cy + s * 0.2, s * 0.15, s * 0.12, white, lw);
-    cairo_move_to(cr, cx - s * 0.1, cy + s * 0.28);
-    cairo_line_to(cr, cx - s * 0.1, cy - s * 0.35);
-    cairo_line_to(cr, cx + s * 0.37, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.37, cy + s * 0.2);
-    strokeWhite(s * 0.08);
-    if (name == "music_off") {
-      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
-      strokeWhite(s * 0.1);
-    }
-  } else if (name == "close") {
-    cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.3);
-    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.3);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.3);
-    strokeWhite(s * 0.14);
-  } else if (name == "star") {
-    starPath(cr, cx, cy, s * 0.5, s * 0.22, 5);
-    fillInk(cr, Rgb::hex(0xffe066), lw);
-  } else if (name == "exit") {
-    box(cr, cx - s * 0.4, cy - s * 0.45, s * 0.45, s * 0.9, 3, white, lw);
-    cairo_move_to(cr, cx - s * 0.05, cy);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_move_to(cr, cx + s * 0.3, cy - s * 0.15);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.15);
-    strokeWhite(s * 0.1);
-  } else if (name == "undo" || name == "replay") {
-    cairo_arc(cr, cx, cy, s * 0.32, M_PI * 0.9, M_PI * 2.5);
-    strokeWhite(s * 0.12);
-    cairo_move_to(cr, cx - s * 0.5, cy - s * 0.05);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.2);
-    cairo_line_to(cr, cx - s * 0.12, cy - s * 0.05);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-  } else if (name == "download") {
-    cairo_move_to(cr, cx, cy - s * 0.4);
-    cairo_line_to(cr, cx, cy + s * 0.15);
-    cairo_move_to(cr, cx - s * 0.25, cy - s * 0.05);
-    cairo_line_to(cr, cx, cy + s * 0.2);
-    cairo_line_to(cr, cx + s * 0.25, cy - s * 0.05);
-    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.4);
-    strokeWhite(s * 0.1);
-  } else if (name == "grid") {
-    for (int i = 0; i < 4; ++i)
-      box(cr, cx - s * 0.4 + (i % 2) * s * 0.45, cy - s * 0.4 + (i / 2) * s * 0.45, s * 0.35,
-          s * 0.35, s * 0.08, white, lw);
-  } else if (name == "mail") {
-    box(cr, cx - s * 0.45, cy - s * 0.3, s * 0.9, s * 0.6, s * 0.06, white, lw);
-    cairo_move_to(cr, cx - s * 0.42, cy - s * 0.26);
-    cairo_line_to(cr, cx, cy + s * 0.05);
-    cairo_line_to(cr, cx + s * 0.42, cy - s * 0.26);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, lw);
-    cairo_stroke(cr);
-  } else if (name == "people") {
-    for (int side : {-1, 1}) {
-      blob(cr, cx + side * s * 0.2, cy - s * 0.2, s * 0.16, s * 0.16, white, lw);
-      cairo_arc(cr, cx + side * s * 0.2, cy + s * 0.35, s * 0.25, M_PI, 2 * M_PI);
-      cairo_close_path(cr);
-      fillInk(cr, white, lw);
-    }
-  } else if (name == "home") {
-    cairo_move_to(cr, cx - s * 0.45, cy);
-    cairo_line_to(cr, cx, cy - s * 0.45);
-    cairo_line_to(cr, cx + s * 0.45, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy);
-    cairo_line_to(cr, cx + s * 0.3, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.3, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.3, cy);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-    box(cr, cx - s * 0.09, cy + s * 0.12, s * 0.18, s * 0.28, 2, Rgb::hex(0xf59a3c), lw * 0.6);
-  } else if (name == "voice_on" || name == "voice_off") {
-    cairo_move_to(cr, cx - s * 0.45, cy - s * 0.15);
-    cairo_line_to(cr, cx - s * 0.25, cy - s * 0.15);
-    cairo_line_to(cr, cx, cy - s * 0.4);
-    cairo_line_to(cr, cx, cy + s * 0.4);
-    cairo_line_to(cr, cx - s * 0.25, cy + s * 0.15);
-    cairo_line_to(cr, cx - s * 0.45, cy + s * 0.15);
-    cairo_close_path(cr);
-    fillInk(cr, white, lw);
-    if (name == "voice_on") {
-      for (double r : {0.22, 0.38}) {
-        cairo_arc(cr, cx + s * 0.05, cy, s * r, -M_PI / 4, M_PI / 4);
-        strokeWhite(s * 0.07);
-      }
-    } else {
-      cairo_move_to(cr, cx + s * 0.12, cy - s * 0.2);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.2);
-      cairo_move_to(cr, cx + s * 0.45, cy - s * 0.2);
-      cairo_line_to(cr, cx + s * 0.12, cy + s * 0.2);
-      strokeWhite(s * 0.08);
-    }
-  } else if (name == "text_on" || name == "text_off") {
-    box(cr, cx - s * 0.42, cy - s * 0.35, s * 0.84, s * 0.7, s * 0.1, white, lw);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, s * 0.06);
-    for (int i = 0; i < 3; ++i) {
-      cairo_move_to(cr, cx - s * 0.28, cy - s * 0.18 + i * s * 0.18);
-      cairo_line_to(cr, cx + s * 0.28, cy - s * 0.18 + i * s * 0.18);
-    }
-    cairo_stroke(cr);
-    if (name == "text_off") {
-      cairo_move_to(cr, cx - s * 0.45, cy - s * 0.45);
-      cairo_line_to(cr, cx + s * 0.45, cy + s * 0.45);
-      strokeWhite(s * 0.1);
-    }
-  } else if (name == "puzzle") {
-    box(cr, cx - s * 0.35, cy - s * 0.3, s * 0.6, s * 0.6, s * 0.06, white, lw);
-    blob(cr, cx + s * 0.3, cy, s * 0.13, s * 0.13, white, lw);
-    blob(cr, cx - s * 0.05, cy - s * 0.35, s * 0.13, s * 0.13, white, lw);
-  } else if (name == "magnifier") {
-    blob(cr, cx - s * 0.1, cy - s * 0.1, s * 0.3, s * 0.3, Rgb::hex(0xbfe3ff), lw * 1.5);
-    band(cr, cx + s * 0.12, cy + s * 0.12, cx + s * 0.42, cy + s * 0.42, s * 0.12,
-         Rgb::hex(0x8a5a2b), lw);
-  } else if (name == "arrow_up_right") {
-    cairo_move_to(cr, cx - s * 0.4, cy + s * 0.4);
-    cairo_line_to(cr, cx + s * 0.35, cy - s * 0.35);
-    cairo_move_to(cr, cx - s * 0.05, cy - s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy - s * 0.4);
-    cairo_line_to(cr, cx + s * 0.4, cy + s * 0.05);
-    strokeWhite(s * 0.12);
-  } else if (name == "clock") {
-    blob(cr, cx, cy, s * 0.45, s * 0.45, white, lw);
-    setColour(cr, kInk);
-    cairo_set_line_width(cr, lw * 1.2);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx, cy - s * 0.3);
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + s * 0.2, cy + s * 0.05);
-    cairo_stroke(cr);
-  }
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-}
+using ui::kWhite;
+using ui::named;
 
 void starBurst(cairo_t* cr, double cx, double cy, double r, const Rgb& colour, double lw) {
   starPath(cr, cx, cy, r, r * 0.45, 5);
@@ -242,15 +52,18 @@ void nolu(cairo_t* cr, double cx, double cy, double r, bool mouthOpen, double lw
 }  // namespace
 
 void addInterfaceDrawers(DrawerTable& table) {
+  addPanelDrawers(table);
   table["button"] = [](const DrawArgs& a) {
     plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.35, named(a.text("colour")),
           a.lw);
     const std::string ic = a.text("icon");
     const double iconSize = a.h * 0.45;
-    const double textX = ic.empty() ? a.w / 2 : a.w / 2 + iconSize * 0.45;
-    if (!ic.empty()) icon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
-    drawText(a.cr, a.text("text"), textX, a.h * 0.44,
-             {Font::Rounded, a.h * 0.32, kWhite, a.lw, a.w - iconSize * 1.6 - a.h * 0.3});
+    // The word is centred in the room the icon leaves it.
+    const double left = ic.empty() ? a.h * 0.3 : a.h * 0.42 + iconSize * 0.6 + a.lw;
+    const double right = a.w - a.h * 0.22;
+    if (!ic.empty()) drawIcon(a.cr, ic, a.h * 0.42, a.h * 0.45, iconSize, a.lw * 0.8);
+    drawText(a.cr, a.text("text"), (left + right) / 2, a.h * 0.44,
+             {Font::Rounded, a.h * 0.32, kWhite, a.lw, right - left});
   };
   table["round_button"] = [](const DrawArgs& a) {
     const double r = std::min(a.w, a.h) / 2 - a.lw * 1.5;
@@ -259,7 +72,7 @@ void addInterfaceDrawers(DrawerTable& table) {
     setColour(a.cr, kWhite, 0.3);
     ellipse(a.cr, a.w / 2, a.h * 0.33, r * 0.65, r * 0.35);
     cairo_fill(a.cr);
-    icon(a.cr, a.text("icon"), a.w / 2, a.h / 2, r * 1.1, a.lw * 0.8);
+    drawIcon(a.cr, a.text("icon"), a.w / 2, a.h / 2, r * 1.1, a.lw * 0.8);
   };
   table["arrow_button"] = [](const DrawArgs& a) {
     const bool right = a.text("direction") == "right";
@@ -282,25 +95,6 @@ void addInterfaceDrawers(DrawerTable& table) {
     cairo_fill(a.cr);
     cairo_restore(a.cr);
   };
-  table["panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw * 3, a.w - 2 * a.lw, a.h - 4 * a.lw, 30, Rgb::hex(0xc9894a), a.lw);
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 5 * a.lw, 30, Rgb::hex(0xf2b66a), a.lw);
-    box(a.cr, a.lw * 5, a.lw * 5, a.w - 10 * a.lw, a.h - 13 * a.lw, 24, named(a.text("colour")),
-        a.lw * 0.8);
-  };
-  table["story_panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 22, Rgb::hex(0xfff8e6), a.lw);
-    setColour(a.cr, Rgb::hex(0xf2b66a));
-    cairo_set_line_width(a.cr, a.lw);
-    roundedRect(a.cr, a.lw * 4, a.lw * 4, a.w - 8 * a.lw, a.h - 8 * a.lw, 16);
-    cairo_stroke(a.cr);
-  };
-  table["strip"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(0xf2b66a), a.lw);
-    box(a.cr, a.lw * 4, a.lw * 4, a.w - 8 * a.lw, a.h - 8 * a.lw, a.h / 2, Rgb::hex(0xfff3d6),
-        a.lw * 0.6);
-  };
-  table["strip_panel"] = table["strip"];
   table["ribbon"] = [](const DrawArgs& a) {
     const Rgb red = Rgb::hex(0xe05a4f);
     for (int side : {-1, 1}) {
@@ -337,15 +131,6 @@ void addInterfaceDrawers(DrawerTable& table) {
     drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
              {Font::Rounded, a.h * 0.5, Rgb::hex(0x00446e), 0, a.w * 0.85});
   };
-  table["note"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.4, Rgb::hex(0xfff3d6), a.lw);
-    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
-             {Font::Rounded, a.h * 0.38, Rgb::hex(0x00446e), 0, a.w * 0.9});
-  };
-  table["badge"] = [](const DrawArgs& a) {
-    blob(a.cr, a.w / 2, a.h / 2, a.w / 2 - a.lw, a.h / 2 - a.lw, Rgb::hex(0xe05a4f), a.lw);
-    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2, {Font::Rounded, a.h * 0.55, kWhite, 0, 0});
-  };
   table["loader"] = [](const DrawArgs& a) {
     // White dots fading round the circle; the scene tints it.
     for (int i = 0; i < 12; ++i) {
@@ -357,28 +142,55 @@ void addInterfaceDrawers(DrawerTable& table) {
     }
   };
   table["app_icon"] = [](const DrawArgs& a) {
+    // A round picture that the more-stories ring covers at its edge: "disc" is where the ring
+    // falls on this picture (centre and radius), as the menu places the two.
     static const unsigned colours[3] = {0x4a9fe0, 0x5cb85c, 0xe05a4f};
     const int v = static_cast<int>(a.number("variant", 1)) - 1;
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.w * 0.22, Rgb::hex(colours[v % 3]),
-        a.lw);
-    if (v == 0) nolu(a.cr, a.w / 2, a.h * 0.55, a.w * 0.28, true, a.lw);
+    const auto& disc = a.data.at("disc");
+    const double cx = disc[0].get<double>(), cy = disc[1].get<double>(), r = disc[2].get<double>();
+    const Rgb colour = Rgb::hex(colours[v % 3]);
+    cairo_save(a.cr);
+    ellipse(a.cr, cx, cy, r, r);
+    cairo_clip(a.cr);
+    cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy - r * 0.4, 0, cx, cy, r);
+    const Rgb top = colour.lighter(0.35);
+    cairo_pattern_add_color_stop_rgb(light, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(light, 1, colour.r, colour.g, colour.b);
+    cairo_set_source(a.cr, light);
+    cairo_paint(a.cr);
+    cairo_pattern_destroy(light);
+    if (v == 0) nolu(a.cr, cx, cy + r * 0.12, r * 0.5, true, a.lw);
     if (v == 1)
-      drawRooster(a.cr, a.w * 0.15, a.h * 0.15, a.w * 0.7, a.h * 0.7, styleFor("jago"), a.lw, true);
-    if (v == 2) drawHead(a.cr, a.w / 2, a.h * 0.6, a.w * 0.25, styleFor("raja"), "happy", a.lw);
+      drawRooster(a.cr, cx - r * 0.62, cy - r * 0.62, r * 1.24, r * 1.24, styleFor("jago"), a.lw,
+                  true);
+    if (v == 2) drawHead(a.cr, cx, cy + r * 0.14, r * 0.46, styleFor("raja"), "happy", a.lw);
+    cairo_restore(a.cr);
   };
   table["ring_button"] = [](const DrawArgs& a) {
-    const double r = a.w / 2 - a.lw * 2;
+    const double c = a.w / 2, r = a.w / 2 - a.lw * 2 - a.w * 0.05, band = a.w * 0.1;
+    const Rgb orange = named("orange");
     setColour(a.cr, kInk);
-    cairo_set_line_width(a.cr, a.w * 0.1 + a.lw * 2);
-    cairo_arc(a.cr, a.w / 2, a.h / 2, r - a.w * 0.05, 0, 2 * M_PI);
+    cairo_set_line_width(a.cr, band + a.lw * 2);
+    cairo_arc(a.cr, c, a.h / 2, r, 0, 2 * M_PI);
     cairo_stroke(a.cr);
-    setColour(a.cr, named("orange"));
-    cairo_set_line_width(a.cr, a.w * 0.1);
-    cairo_arc(a.cr, a.w / 2, a.h / 2, r - a.w * 0.05, 0, 2 * M_PI);
+    setColour(a.cr, orange);
+    cairo_set_line_width(a.cr, band);
+    cairo_arc(a.cr, c, a.h / 2, r, 0, 2 * M_PI);
     cairo_stroke(a.cr);
-    box(a.cr, a.w * 0.1, a.h * 0.76, a.w * 0.8, a.h * 0.2, a.h * 0.1, named("orange"), a.lw);
-    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.86,
-             {Font::Rounded, a.h * 0.11, kWhite, 0, a.w * 0.74});
+    // Light on the upper rim, a darker lower rim: the ring stands out of the screen.
+    setColour(a.cr, kWhite, 0.45);
+    cairo_set_line_width(a.cr, band * 0.3);
+    cairo_set_line_cap(a.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(a.cr, c, a.h / 2, r + band * 0.15, M_PI * 1.1, M_PI * 1.6);
+    cairo_stroke(a.cr);
+    cairo_set_line_cap(a.cr, CAIRO_LINE_CAP_BUTT);
+    setColour(a.cr, orange.darker(0.25));
+    cairo_set_line_width(a.cr, band * 0.35);
+    cairo_arc(a.cr, c, a.h / 2, r - band * 0.2, M_PI * 0.1, M_PI * 0.9);
+    cairo_stroke(a.cr);
+    plate(a.cr, a.w * 0.1, a.h * 0.75, a.w * 0.8, a.h * 0.22, a.h * 0.1, orange, a.lw);
+    drawText(a.cr, a.text("text"), c, a.h * 0.845,
+             {Font::Rounded, a.h * 0.11, kWhite, a.lw * 0.6, a.w * 0.72});
   };
   table["brand_logo"] = [](const DrawArgs& a) {
     nolu(a.cr, a.h * 0.5, a.h * 0.55, a.h * 0.33, false, a.lw);
@@ -408,15 +220,6 @@ void addInterfaceDrawers(DrawerTable& table) {
     drawRooster(a.cr, a.w * 0.5, a.h * 0.62, a.w * 0.48, a.h * 0.36, styleFor("jago"), a.lw, false);
     drawFigure(a.cr, a.w * 0.4, a.h * 0.2, a.w * 0.15, a.w * 0.7, a.h - a.lw, s, "happy", a.lw);
   };
-  table["bar_frame"] = [](const DrawArgs& a) {
-    const auto slot = a.data.at("slot");
-    const double sx = slot[0].get<double>(), sy = slot[1].get<double>();
-    const double sw = slot[2].get<double>(), sh = slot[3].get<double>();
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24, Rgb::hex(0xfff3d6), a.lw);
-    box(a.cr, sx - 4, sy - 4, sw + 8, sh + 8, (sh + 8) / 2, Rgb::hex(0x8a5a2b), a.lw);
-    drawText(a.cr, "Memuat cerita...", a.w / 2, a.h * 0.65,
-             {Font::Rounded, a.h * 0.16, Rgb::hex(0x00446e), 0, a.w * 0.9});
-  };
   table["bar_fill"] = [](const DrawArgs& a) {
     box(a.cr, 0.5, 0.5, a.w - 1, a.h - 1, a.h / 2, Rgb::hex(0x5cb85c), 1.5);
     setColour(a.cr, kWhite, 0.4);
@@ -443,60 +246,66 @@ void addInterfaceDrawers(DrawerTable& table) {
     cairo_fill(a.cr);
     cairo_pattern_destroy(p);
   };
-  table["game_card"] = [](const DrawArgs& a) {
-    static const unsigned colours[4] = {0x4a9fe0, 0x9b6bd0, 0x5cb85c, 0xf59a3c};
-    const int g = static_cast<int>(a.number("game", 1)) - 1;
-    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 26, Rgb::hex(colours[g % 4]), a.lw);
-    box(a.cr, a.w * 0.1, a.h * 0.08, a.w * 0.8, a.h * 0.62, 18, Rgb::hex(0xfff8e6), a.lw);
-    const double cx = a.w / 2, cy = a.h * 0.39, s = a.w * 0.6;
-    if (g == 0) {
-      drawObject(a.cr, "flower", cx - s * 0.22, cy, s * 0.45, a.lw);
-      drawObject(a.cr, "butterfly", cx + s * 0.22, cy, s * 0.45, a.lw);
-      icon(a.cr, "magnifier", cx, cy + s * 0.1, s * 0.5, a.lw);
-    } else if (g == 1) {
-      icon(a.cr, "puzzle", cx, cy, s * 0.9, a.lw);
-    } else if (g == 2) {
-      drawObject(a.cr, "egg", cx, cy - s * 0.22, s * 0.55, a.lw);
-      drawObject(a.cr, "basket", cx, cy + s * 0.2, s * 0.7, a.lw);
-    } else {
-      for (int i = 0; i < 2; ++i)
-        box(a.cr, cx - s * 0.42 + i * s * 0.45, cy - s * 0.35, s * 0.38, s * 0.7, 8,
-            i ? Rgb::hex(0xf59a3c) : Rgb::hex(0xfff3d6), a.lw);
-      drawObject(a.cr, "orange", cx - s * 0.23, cy, s * 0.3, a.lw);
-    }
-    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.84,
-             {Font::Rounded, a.h * 0.1, kWhite, a.lw, a.w * 0.86});
-  };
-  table["slot_panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24, Rgb::hex(0xf2b66a), a.lw);
-    const auto centre = a.data.at("centre");
-    for (const auto& slot : a.data.at("slots")) {
-      const double x = slot[0].get<double>() - centre[0].get<double>() + a.w / 2;
-      box(a.cr, x - 80, a.h / 2 - 75, 160, 150, 18, Rgb::hex(0xfff8e6), a.lw);
-    }
-  };
   table["sticker_panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 28, Rgb::hex(0xfff8e6), a.lw);
-    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.12,
-             {Font::Rounded, a.h * 0.08, Rgb::hex(0x00446e), 0, a.w * 0.9});
-    nolu(a.cr, a.w * 0.3, a.h * 0.45, a.w * 0.14, true, a.lw);
-    drawHead(a.cr, a.w * 0.7, a.h * 0.47, a.w * 0.12, styleFor("bayuseta"), "happy", a.lw);
-    drawRooster(a.cr, a.w * 0.15, a.h * 0.6, a.w * 0.3, a.h * 0.3, styleFor("jago"), a.lw, true);
-    drawHead(a.cr, a.w * 0.7, a.h * 0.78, a.w * 0.1, styleFor("permaisuri"), "happy", a.lw);
+    // A sheet of die-cut stickers. It is drawn inside the box the entry gives: the screen puts
+    // this picture partly over the dialog's rim, and the sheet must lie within the dialog.
+    const auto& sheet = a.data.at("sheet");
+    const double x = sheet[0].get<double>(), y = sheet[1].get<double>();
+    const double w = sheet[2].get<double>(), h = sheet[3].get<double>();
+    const Rgb mint = Rgb::hex(0xdff3ee);
+    box(a.cr, x, y + a.lw * 1.5, w, h - a.lw * 1.5, 24, mint.darker(0.25), a.lw);
+    box(a.cr, x, y, w, h - a.lw * 1.5, 24, mint, a.lw);
+    setColour(a.cr, kWhite, 0.5);
+    for (double dy = y + 70; dy < y + h - 20; dy += 26)
+      for (double dx = x + 20 + std::fmod(dy, 52) / 2; dx < x + w - 14; dx += 26) {
+        ellipse(a.cr, dx, dy, 3, 3);
+        cairo_fill(a.cr);
+      }
+    drawText(a.cr, a.text("text"), x + w / 2, y + 36, {Font::Rounded, 34, ui::kLetter, 0, w * 0.9});
+    const double cx = x + w / 2, size = 140, gap = w * 0.24;
+    struct Sticker {
+      double x, y, turn;
+    };
+    const Sticker places[4] = {{cx - gap, y + 142, -0.08},
+                               {cx + gap, y + 142, 0.06},
+                               {cx - gap, y + 306, 0.05},
+                               {cx + gap, y + 306, -0.07}};
+    for (int i = 0; i < 4; ++i) {
+      const Sticker& p = places[i];
+      cairo_save(a.cr);
+      cairo_translate(a.cr, p.x, p.y);
+      cairo_rotate(a.cr, p.turn);
+      box(a.cr, -size / 2 + 3, -size / 2 + 5, size, size, 26, mint.darker(0.2), 0.01);
+      box(a.cr, -size / 2, -size / 2, size, size, 26, kWhite, a.lw);
+      setColour(a.cr, Rgb::hex(0xb0d8d0));
+      cairo_set_line_width(a.cr, 1.5);
+      const double dash[] = {5, 5};
+      cairo_set_dash(a.cr, dash, 2, 0);
+      roundedRect(a.cr, -size / 2 + 8, -size / 2 + 8, size - 16, size - 16, 20);
+      cairo_stroke(a.cr);
+      cairo_set_dash(a.cr, nullptr, 0, 0);
+      if (i == 0) nolu(a.cr, 0, 8, 44, true, a.lw);
+      if (i == 1) drawHead(a.cr, 0, 6, 44, styleFor("bayuseta"), "happy", a.lw);
+      if (i == 2) drawRooster(a.cr, -54, -54, 108, 108, styleFor("jago"), a.lw, true);
+      if (i == 3) drawHead(a.cr, 0, 6, 44, styleFor("permaisuri"), "happy", a.lw);
+      if (i == 3) {
+        // One sticker half peeled at its corner.
+        const double c = size / 2, f = 30;
+        cairo_move_to(a.cr, c - f, c);
+        cairo_line_to(a.cr, c, c - f);
+        cairo_line_to(a.cr, c - f * 0.9, c - f * 0.9);
+        cairo_close_path(a.cr);
+        fillInk(a.cr, Rgb::hex(0xeef2f0), a.lw * 0.7);
+      }
+      cairo_restore(a.cr);
+    }
   };
   table["score_panel"] = [](const DrawArgs& a) {
     box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(0xfff3d6), a.lw);
     if (a.text("icon") == "star")
       starBurst(a.cr, a.h * 0.55, a.h / 2, a.h * 0.36, Rgb::hex(0xffd54a), a.lw);
     else
-      icon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
-  };
-  table["help"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 26, Rgb::hex(0xfff8e6), a.lw);
-    box(a.cr, a.lw * 4, a.lw * 4, a.h * 0.5, a.h * 0.5, 16, named("orange"), a.lw);
-    icon(a.cr, a.text("icon"), a.lw * 4 + a.h * 0.25, a.lw * 4 + a.h * 0.25, a.h * 0.38, a.lw);
-    drawText(a.cr, a.text("text"), a.w * 0.55, a.h * 0.72,
-             {Font::Rounded, a.h * 0.14, Rgb::hex(0x00446e), 0, a.w * 0.85});
+      drawIcon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
   };
   table["points"] = [](const DrawArgs& a) {
     drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
@@ -515,7 +324,24 @@ void addInterfaceDrawers(DrawerTable& table) {
              {Font::Rounded, a.h * 0.5, kWhite, a.lw, a.w * 0.8});
   };
   table["object"] = [](const DrawArgs& a) {
-    drawObject(a.cr, a.text("object"), a.w / 2, a.h / 2, std::min(a.w, a.h) * 0.9, a.lw);
+    // Drawn once to measure it, then centred and sized to the card: objects drawn about a foot
+    // or a handle would otherwise sit low or to one side.
+    cairo_surface_t* drawn = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(drawn);
+    drawObject(cr, a.text("object"), 0, 0, std::min(a.w, a.h) * 0.9, a.lw);
+    cairo_destroy(cr);
+    double x, y, w, h;
+    cairo_recording_surface_ink_extents(drawn, &x, &y, &w, &h);
+    if (w > 0 && h > 0) {
+      const double fit = std::min({a.w * 0.84 / w, a.h * 0.84 / h, 1.25});
+      cairo_save(a.cr);
+      cairo_translate(a.cr, a.w / 2, a.h / 2);
+      cairo_scale(a.cr, fit, fit);
+      cairo_set_source_surface(a.cr, drawn, -(x + w / 2), -(y + h / 2));
+      cairo_paint(a.cr);
+      cairo_restore(a.cr);
+    }
+    cairo_surface_destroy(drawn);
   };
   table["object_button"] = [](const DrawArgs& a) {
     plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 22, named("blue"), a.lw);

@@ -75,17 +75,27 @@ cairo_surface_t* previewPicture(const Manifest& manifest, const nlohmann::json& 
   cairo_surface_t* page = composePage(manifest, pages, entry.data.at("page").get<int>());
   cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
   cairo_t* cr = cairo_create(out);
-  // Cover the thumbnail, keeping the page's proportions.
-  const double scale = std::max(entry.width / 1024.0, entry.height / 768.0);
-  cairo_translate(cr, (entry.width - 1024 * scale) / 2, (entry.height - 768 * scale) / 2);
+  // The page inside a rounded white mount, a few pixels in from the picture's edge so that the
+  // chooser's frame never touches it; the page's corners are cut to the mount's.
+  const double margin = 6, radius = 12;
+  const double mw = entry.width - 2 * margin, mh = entry.height - 2 * margin;
+  cairo_save(cr);
+  roundedRect(cr, margin, margin, mw, mh, radius);
+  cairo_clip(cr);
+  const double scale = std::max(mw / 1024.0, mh / 768.0);
+  cairo_translate(cr, margin + (mw - 1024 * scale) / 2, margin + (mh - 768 * scale) / 2);
   cairo_scale(cr, scale, scale);
   cairo_set_source_surface(cr, page, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
-  cairo_identity_matrix(cr);
-  roundedRect(cr, 1.5, 1.5, entry.width - 3, entry.height - 3, 12);
+  cairo_restore(cr);
+  roundedRect(cr, margin + 2, margin + 2, mw - 4, mh - 4, radius - 2);
   setColour(cr, Rgb::hex(0xffffff));
   cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  roundedRect(cr, margin - 0.5, margin - 0.5, mw + 1, mh + 1, radius);
+  setColour(cr, kInk);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_destroy(cr);
   cairo_surface_destroy(page);

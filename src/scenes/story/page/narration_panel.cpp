@@ -19,10 +19,12 @@ void slideTo(engine::Node* node, engine::Vec2 to) {
 
 void NarrationPanel::make(const std::array<std::string, 4>& lines) {
   panel_ = scenes::sprite("PanelStory.png");
+  panel_->setName("PanelStory");
   for (size_t i = 0; i < lines_.size(); ++i) {
     lines_[i] = engine::Label::createWithTTF(lines[i], kFont, kFontSize, engine::Size(),
                                              engine::TextHAlign::Left, engine::TextVAlign::Top);
     lines_[i]->setColor(engine::Color3B::black());
+    lines_[i]->setName("NarrationLine" + std::to_string(i + 1));
   }
 }
 

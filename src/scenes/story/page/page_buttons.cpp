@@ -34,6 +34,11 @@ void PageButtons::make(const Callback& callback, bool narationShown) {
   voice_->setPosition(at.voiceSwitch);
   naration_->setPosition(at.narationSwitch);
   naration_->setSelectedIndex(narationShown ? 1 : 0);
+  home_->setName("ButtonHome");
+  previous_->setName("ButtonPrev");
+  next_->setName("ButtonNext");
+  voice_->setName("ButtonVoice");
+  naration_->setName("ButtonNaration");
 
   menu_ = engine::Menu::create({home_, previous_, next_, voice_, naration_});
   menu_->setPosition(0, 0);

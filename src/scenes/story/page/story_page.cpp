@@ -4,6 +4,7 @@
 #include "bridge/quelto_analytics.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
+#include "scenes/common/hit_areas.h"
 #include "scenes/common/scene_actions.h"
 #include "scenes/common/scene_change.h"
 #include "scenes/common/scene_input.h"
@@ -36,6 +37,10 @@ void StoryPage::build(BoundPage page, PageProtocol protocol) {
   narration_.addTo(layer_);
   buttons_.make(protocol_.defaultButtonCallback, CustomVar::showNaration);
   buttons_.addTo(layer_);
+  // The characters' hit rectangles, last in the tree (they draw nothing).
+  for (const BoundCharacter& c : page_.characters) {
+    layer_.addChild(scenes::hitArea(c.name, c.hit), 1);
+  }
   cast_.make(page_, parts_, [this](const std::string& name) {
     for (const BoundSound& s : page_.sounds) {
       if (s.name == name) s.operation();

@@ -51,21 +51,27 @@ bool SceneTamat::init() {
 void SceneTamat::makeNodes() {
   engine::SpritePtr background = scenes::sprite("BackgroundNotif.jpg");
   background->setPosition(512, 384);
+  background->setName("BackgroundNotif");
   engine::SpritePtr panel = scenes::sprite("PanelTamat.png");
   panel->setPosition(512, 384);
+  panel->setName("PanelTamat");
   background->addChild(panel);
   engine::SpritePtr title = scenes::sprite("Tamat.png");
   title->setPosition(512, 700);
+  title->setName("Tamat");
   background->addChild(title);
 
   auto heading =
       textBox("Pesan Moral", "fonts/ARLRDBD.TTF", 60, {600, 70}, {498, 550}, {0, 68, 110});
   auto moral =
       textBox(story::moral(), "fonts/MarkerFelt.ttf", 30, {600, 400}, {498, 284}, {0, 117, 191});
+  heading->setName("MoralHeading");
+  moral->setName("Moral");
   engine::SpritePtr mascot = story::makeMascot();
   engine::SpritePtr grandmother = story::makeGrandmother();
   engine::SpritePtr close = scenes::sprite("ButtonClose.png");
   close->setPosition(970, 714);
+  close->setName("ButtonClose");
 
   background_ = background.get();
   mascot_ = mascot.get();
