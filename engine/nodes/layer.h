@@ -38,6 +38,12 @@ class Scene : public Node {
   static std::shared_ptr<Scene> create();
   Scene();
   const char* typeName() const override { return "Scene"; }
+  // Set by the director once the scene has asked for a change or been replaced.
+  bool hasLeft() const { return left_; }
+  void markLeft() { left_ = true; }
+
+ private:
+  bool left_ = false;
 };
 using ScenePtr = std::shared_ptr<Scene>;
 

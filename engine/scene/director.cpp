@@ -24,18 +24,35 @@ Size Director::winSize() const { return view_ ? view_->visibleSize() : Size(1024
 Vec2 Director::visibleOrigin() const { return view_ ? view_->visibleOrigin() : Vec2(); }
 
 void Director::runWithScene(ScenePtr scene) {
-  if (running_ || transition_) {
-    replaceScene(std::move(scene));
-    return;
-  }
   if (!scene) {
     logLine("runWithScene: no scene");
     return;
   }
-  trace::emit("replace", {{"to", sceneLabel(*scene)}, {"transition", "none"}, {"duration", 0}});
+  if (running_ || transition_) {
+    // A launch over a running scene (a host that starts the application again) is no scene's
+    // own request to leave.
+    traceReplace(*scene);
+    pending_ = std::move(scene);
+    return;
+  }
+  traceReplace(*scene);
   running_ = std::move(scene);
   running_->onEnter();
   trace::emit("running", {{"name", sceneLabel(*running_)}});
+}
+
+Scene* Director::askingScene() const {
+  if (stepping_) return stepping_;
+  return transition_ ? transition_->inScene() : running_.get();
+}
+
+bool Director::mayLeave() const {
+  const Scene* asking = askingScene();
+  return asking == nullptr || !asking->hasLeft();
+}
+
+bool Director::inOutgoingScene() const {
+  return stepping_ != nullptr && transition_ && stepping_ == transition_->outScene();
 }
 
 void Director::replaceScene(ScenePtr scene) {
@@ -43,15 +60,24 @@ void Director::replaceScene(ScenePtr scene) {
     logLine("replaceScene: no scene");
     return;
   }
-  if (auto* t = dynamic_cast<TransitionScene*>(scene.get())) {
+  Scene* asking = askingScene();
+  if (asking && asking->hasLeft()) {
+    logLine("replaceScene: " + sceneLabel(*asking) + " has already left; the change is dropped");
+    return;
+  }
+  if (asking) asking->markLeft();
+  traceReplace(*scene);
+  pending_ = std::move(scene);
+}
+
+void Director::traceReplace(Scene& scene) {
+  if (auto* t = dynamic_cast<TransitionScene*>(&scene)) {
     trace::emit("replace", {{"to", sceneLabel(*t->inScene())},
                             {"transition", transitionName(t->kind())},
                             {"duration", t->duration()}});
   } else {
-    trace::emit("replace", {{"to", sceneLabel(*scene)}, {"transition", "none"}, {"duration", 0}});
+    trace::emit("replace", {{"to", sceneLabel(scene)}, {"transition", "none"}, {"duration", 0}});
   }
-  // A later request in the same step wins; the earlier scene is never shown.
-  pending_ = std::move(scene);
 }
 
 Scene* Director::runningScene() const { return transition_ ? nullptr : running_.get(); }
@@ -72,6 +98,7 @@ void Director::applyPendingScene() {
     running_ = std::move(in);
   }
   ScenePtr old = std::move(running_);
+  if (old) old->markLeft();
   if (auto t = std::dynamic_pointer_cast<TransitionScene>(next)) {
     transition_ = std::move(t);
     transition_->begin(std::move(old));
@@ -116,22 +143,16 @@ void Director::end() {
 }
 
 void Director::collectFrameNodes(const NodePtr& node) {
-  // A paused node holds back its whole subtree (the outgoing scene of a transition).
+  // A paused node holds back its whole subtree.
   if (node->isPaused()) return;
   frameNodes_.push_back(node);
   for (const NodePtr& child : node->children()) collectFrameNodes(child);
 }
 
-void Director::tick(float dt) {
-  ++frame_;
-  drainMainThreadQueue();
-  if (pending_) applyPendingScene();
-
-  if (transition_) {
-    collectFrameNodes(transition_->takeInScene());
-  } else if (running_) {
-    collectFrameNodes(running_);
-  }
+void Director::stepScene(const ScenePtr& scene, float dt) {
+  if (!scene) return;
+  stepping_ = scene.get();
+  collectFrameNodes(scene);
   for (const NodePtr& node : frameNodes_) {
     if (takesPart(*node)) node->stepActions(dt, frame_);
   }
@@ -142,6 +163,22 @@ void Director::tick(float dt) {
     if (node->wantsUpdate() && takesPart(*node)) node->update(dt);
   }
   frameNodes_.clear();
+  stepping_ = nullptr;
+}
+
+void Director::tick(float dt) {
+  ++frame_;
+  drainMainThreadQueue();
+  if (pending_) applyPendingScene();
+
+  if (transition_) {
+    // Held by the transition until its end, whatever the outgoing scene's actions do.
+    TransitionPtr transition = transition_;
+    stepScene(transition->outSceneShared(), dt);
+    stepScene(transition->takeInScene(), dt);
+  } else {
+    stepScene(running_, dt);
+  }
 
   if (transition_) {
     transition_->advance(dt);
@@ -177,6 +214,7 @@ void Director::reset() {
   if (running_ && running_->isRunning()) running_->onExit();
   running_.reset();
   frameNodes_.clear();
+  stepping_ = nullptr;
   dispatcher_.removeAll();
   {
     std::lock_guard<std::mutex> lock(queueMutex_);

@@ -7,6 +7,13 @@
 // the same virtual time, so the incoming scene's actions count from the call; one asked for
 // between frames (from an input handler) takes effect at the start of the next tick, before its
 // actions. An action or schedule started during a tick first advances in the next tick.
+//
+// During a transition both scenes step, the outgoing one first: its actions and timers run on
+// until the end. Neither scene gets input until then.
+//
+// Every scene leaves once: a scene that has asked for a change, or has been replaced, cannot ask
+// again (the request is dropped with a log line). The asking scene is the one whose actions or
+// timers are stepping, otherwise the running scene (during a transition, the incoming one).
 #pragma once
 
 #include <functional>
@@ -36,8 +43,13 @@ class Director {
   Vec2 visibleOrigin() const;
 
   void runWithScene(ScenePtr scene);
-  // `scene` may be a TransitionScene.
+  // `scene` may be a TransitionScene. Dropped when the asking scene has already left.
   void replaceScene(ScenePtr scene);
+  // Whether the asking scene may still leave (so that a caller builds no scene for nothing).
+  bool mayLeave() const;
+  // True while the outgoing scene of a transition steps: what its actions and timers do then
+  // comes from a scene that has already left.
+  bool inOutgoingScene() const;
   // The scene that receives input: the running scene, or null during a transition.
   Scene* runningScene() const;
   // What is on screen: the running scene or the transition.
@@ -73,7 +85,10 @@ class Director {
   Director() = default;
   void applyPendingScene();
   void finishTransition();
+  void stepScene(const ScenePtr& scene, float dt);
+  void traceReplace(Scene& scene);
   void collectFrameNodes(const NodePtr& node);
+  Scene* askingScene() const;
   std::shared_ptr<View> view_;
   bool displayStats_ = false;
   double interval_ = 1.0 / 60;
@@ -84,8 +99,9 @@ class Director {
   bool depthTest_ = false;
   bool ended_ = false;
   uint64_t frame_ = 0;
-  // The nodes that take part in the current tick, kept alive until its end.
+  // The nodes of the scene stepping now, kept alive until its step ends, and that scene.
   std::vector<NodePtr> frameNodes_;
+  Scene* stepping_ = nullptr;
   EventDispatcher dispatcher_;
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;

@@ -43,8 +43,6 @@ float TransitionScene::progress() const { return engine::progress(elapsed_, dura
 void TransitionScene::begin(ScenePtr outgoing) {
   elapsed_ = 0;
   out_ = std::move(outgoing);
-  // The old scene stays on screen but nothing of it moves on.
-  if (out_) out_->pause();
   if (!in_->isRunning()) in_->onEnter();
 }
 

@@ -1,5 +1,6 @@
 // A transition between two scenes. The incoming scene is created before and starts running
-// when the transition starts; the outgoing scene is paused, still drawn, and released at the end.
+// when the transition starts; the outgoing scene goes on (its actions and timers run, it gets no
+// input), is still drawn, and is released at the end.
 #pragma once
 
 #include "engine/nodes/layer.h"
@@ -28,6 +29,7 @@ class TransitionScene : public Scene {
   Scene* inScene() const { return in_.get(); }
   Scene* outScene() const { return out_.get(); }
   ScenePtr takeInScene() { return in_; }
+  ScenePtr outSceneShared() const { return out_; }
 
   // Director use.
   void begin(ScenePtr outgoing);

@@ -1,3 +1,4 @@
+#include <string>
 #include <thread>
 
 #include "engine/actions/actions.h"
@@ -37,12 +38,18 @@ TEST_F(DirectorTest, ANamedLayerNamesItsScene) {
   EXPECT_EQ(eventsOf("running").back()["name"], "Splash");
 }
 
-// The old scene stays, paused, until the transition's end; the new one counts from the call.
-TEST_F(DirectorTest, TransitionKeepsTheOldScenePausedAndStartsTheNewOneAtTheCall) {
+// The old scene goes on until the transition's end (its actions run, it gets no input); the new
+// one counts from the call.
+TEST_F(DirectorTest, TheOldSceneGoesOnUntilTheEndAndTheNewOneStartsAtTheCall) {
   auto oldLayer = std::make_shared<SceneA>();
   auto oldScene = runScene(oldLayer);
-  int oldCalls = 0;
-  oldLayer->runAction(RepeatForever::create(CallFunc::create([&] { ++oldCalls; })));
+  int oldCalls = 0, oldTimer = 0;
+  bool outgoingSaidSo = true;
+  oldLayer->runAction(RepeatForever::create(CallFunc::create([&] {
+    ++oldCalls;
+    outgoingSaidSo = outgoingSaidSo && Director::instance().inOutgoingScene() == (oldCalls > 1);
+  })));
+  oldLayer->schedule([&](float) { ++oldTimer; }, 0.25f, "timer");
   frames(1);
   ASSERT_EQ(oldCalls, 1);
   std::weak_ptr<Scene> oldWatch = oldScene;
@@ -52,10 +59,13 @@ TEST_F(DirectorTest, TransitionKeepsTheOldScenePausedAndStartsTheNewOneAtTheCall
   auto newScene = Scene::create();
   newScene->addChild(newLayer);
   uint64_t ended = 0;
+  bool incomingIsOutgoing = false;
   const uint64_t start = Director::instance().frameNumber();
   // Asked for between frames, as a touch handler does.
   newLayer->runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([&] {
                                           ended = Director::instance().frameNumber();
+                                          incomingIsOutgoing =
+                                              Director::instance().inOutgoingScene();
                                         })}));
   Director::instance().replaceScene(
       TransitionScene::create(TransitionKind::PageCurlForward, 1, newScene));
@@ -65,12 +75,70 @@ TEST_F(DirectorTest, TransitionKeepsTheOldScenePausedAndStartsTheNewOneAtTheCall
   frames(58);
   EXPECT_FALSE(oldWatch.expired()) << "the outgoing scene lives until the end";
   EXPECT_TRUE(oldWatch.lock()->isRunning());
-  EXPECT_EQ(oldCalls, 1) << "the outgoing scene is paused";
+  EXPECT_EQ(oldCalls, 60) << "the outgoing scene's actions run on";
+  EXPECT_EQ(oldTimer, 4) << "and its timers";
+  EXPECT_TRUE(outgoingSaidSo) << "the director tells when the outgoing scene steps";
   EXPECT_EQ(ended - start, 30u);
+  EXPECT_FALSE(incomingIsOutgoing);
+  EXPECT_FALSE(Director::instance().inOutgoingScene()) << "between frames";
   frames(1);
   EXPECT_FALSE(Director::instance().isInTransition());
   EXPECT_TRUE(oldWatch.expired());
   EXPECT_EQ(Director::instance().runningScene(), newScene.get());
+}
+
+// A scene that has asked for a change, or has been replaced, cannot ask again: the first change
+// it asked for is the one that happens.
+TEST_F(DirectorTest, EverySceneLeavesOnce) {
+  enum class Asker { ItsActions, ItsInput };
+  struct Case {
+    std::string name;
+    Asker asker;
+    float secondAsk;  // seconds after the first ask
+  };
+  const Case cases[] = {
+      {"actions, twice in one frame", Asker::ItsActions, 0},
+      {"actions, again while it fades out", Asker::ItsActions, 0.1f},
+      {"input, twice before a frame", Asker::ItsInput, 0},
+  };
+  for (const Case& c : cases) {
+    Director::instance().reset();
+    events_.clear();
+    auto leaving = std::make_shared<SceneA>();
+    runScene(leaving);
+    auto sceneWith = [](LayerPtr layer) {
+      auto scene = Scene::create();
+      scene->addChild(layer);
+      return scene;
+    };
+    auto first = sceneWith(std::make_shared<SceneB>());
+    auto second = sceneWith(Layer::create());
+    auto fadeTo = [](ScenePtr next) {
+      return TransitionScene::create(TransitionKind::Fade, 0.5f, std::move(next));
+    };
+    bool mayLeaveAgain = true;
+    auto askAgain = [&] {
+      mayLeaveAgain = Director::instance().mayLeave();
+      Director::instance().replaceScene(fadeTo(second));
+    };
+    if (c.asker == Asker::ItsActions) {
+      leaving->runAction(Sequence::create(
+          {CallFunc::create([&] { Director::instance().replaceScene(fadeTo(first)); }),
+           DelayTime::create(c.secondAsk), CallFunc::create(askAgain)}));
+    } else {
+      Director::instance().replaceScene(fadeTo(first));
+      askAgain();
+    }
+    frames(60);
+    EXPECT_FALSE(mayLeaveAgain) << c.name;
+    EXPECT_EQ(Director::instance().runningScene(), first.get()) << c.name;
+    ASSERT_EQ(eventsOf("replace").size(), 2u) << c.name << ": the first run, then one change";
+    bool logged = false;
+    for (const auto& e : eventsOf("log")) {
+      logged = logged || e["text"].get<std::string>().find("has already left") != std::string::npos;
+    }
+    EXPECT_TRUE(logged) << c.name;
+  }
 }
 
 TEST_F(DirectorTest, AReplaceFromAnActionTakesEffectAtTheEndOfThatFrame) {

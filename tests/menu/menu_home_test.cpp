@@ -143,4 +143,20 @@ TEST(MenuHome, TheMoreStoriesButtonOpensTheWebPageAtOnce) {
   EXPECT_TRUE(menu.played("sfx/theme.ogg"));
 }
 
+// The button's press pulse (0.55, 0.6, 0.55, 0.6, 0.55, 0.1 s a step) plays on in the fade.
+TEST(MenuHome, TheMoreStoriesPressPulsesDuringTheFade) {
+  MenuApp menu;
+  menu.host().until(1.5);
+  menu.host().tap(menu_test::kMoreStories);
+  auto buttonScale = [&menu] {
+    auto found = menu.app.findOutgoingNodes("file", "internal/MoreApps/ButtonMoreStories.png");
+    return found.empty() ? -1.0 : found[0]["scale"][0].get<double>();
+  };
+  const std::pair<double, double> samples[] = {{0.1, 0.55}, {0.2, 0.6}, {0.3, 0.55}};
+  for (auto [after, scale] : samples) {
+    menu.host().until(1.5 + after);
+    EXPECT_NEAR(buttonScale(), scale, 1e-3) << after << " s after the press";
+  }
+}
+
 }  // namespace

@@ -145,4 +145,20 @@ TEST(ParentalGate, AnyKeyClosesToTheMenuOnceTheOpeningIsOver) {
   EXPECT_EQ(replaces.back()["to"], "SceneMenu");
 }
 
+// Each release starts the close button's press; the second ends while the gate fades out.
+TEST(ParentalGate, TwoKeyReleasesReturnToTheMenuOnce) {
+  Gate gate;
+  gate.app.host().clearEvents();
+  gate.app.host().key(engine::KeyCode::Back);
+  gate.app.host().advance(0.02);
+  gate.app.host().key(engine::KeyCode::Back);
+  gate.app.host().advance(2);
+  auto replaces = gate.app.replaces();
+  ASSERT_EQ(replaces.size(), 1u);
+  EXPECT_EQ(replaces[0]["to"], "SceneMenu");
+  EXPECT_EQ(gate.app.runningScene(), "SceneMenu");
+  EXPECT_EQ(gate.app.audioPlays("sfx/touch.ogg").size(), 1u);
+  EXPECT_TRUE(gate.app.audio("stop").empty()) << "the menu's sounds play on";
+}
+
 }  // namespace

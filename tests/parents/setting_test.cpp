@@ -67,4 +67,17 @@ TEST(Settings, AnyKeyClosesOnceTheOpeningIsOver) {
   EXPECT_NEAR(replaces[1]["t"].get<double>(), 1.2 + 0.4, 1.0 / 60);
 }
 
+// The closing fade does not cut a link's bounce short: the host is still called.
+TEST(Settings, ALinkTappedJustBeforeClosingStillCallsTheHost) {
+  Setting s;
+  s.app.host().until(1.5);
+  s.app.host().tap(kRate);
+  s.app.host().advance(0.02);
+  s.app.host().key(engine::KeyCode::Back);
+  s.app.host().advance(2);
+  EXPECT_EQ(s.javaCalls("showRate"), 1u);
+  EXPECT_EQ(s.app.runningScene(), "SceneMenu");
+  EXPECT_EQ(s.app.replaces().size(), 2u) << "the opening replace, then one to the menu";
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include <algorithm>
 
+#include "engine/actions/actions.h"
 #include "engine/io/settings_store.h"
+#include "engine/nodes/layer.h"
+#include "engine/scene/director.h"
 #include "service_test.h"
 #include "services/audio/quelto_audio.h"
 #include "services/res/quelto_res.h"
@@ -113,6 +116,50 @@ TEST_F(AudioTest, StoppingPausingAndResumingTrackedEffects) {
   EXPECT_EQ(app().audio("stop", "sfx/b.ogg").size(), 1u);
   EXPECT_TRUE(app().audio("stop", "sfx/theme.ogg").empty());
   EXPECT_TRUE(QueltoAudio::isBackgroundMusicPlaying());
+}
+
+// A scene that has left runs on during its transition: its sounds are stopped by its closing, and
+// what it would start or stop later must not play over, or cut, the next scene's.
+TEST_F(AudioTest, AScenePastItsClosingNeitherStartsNorStopsSounds) {
+  addSound("sfx/old.ogg", 2);
+  addSound("sfx/new.ogg", 2);
+  addSound("sfx/theme.ogg", 3);
+  auto oldLayer = engine::Layer::create();
+  auto oldScene = engine::Scene::create();
+  oldScene->addChild(oldLayer);
+  engine::Director::instance().replaceScene(oldScene);
+  host().advance(0.1);
+  QueltoAudio::playMainTheme();
+  ASSERT_TRUE(QueltoAudio::isBackgroundMusicPlaying());
+  int oldEffects = 0;
+  oldLayer->runAction(engine::RepeatForever::create(engine::Sequence::create(
+      {engine::DelayTime::create(0.1f), engine::CallFunc::create([&] {
+         oldEffects += QueltoAudio::playEffect("sfx/old", false, false) >= 0;
+         QueltoAudio::stopAllEffects();
+         QueltoAudio::stopBackgroundMusic();
+         QueltoAudio::playBackgroundMusic("sfx/old", true);
+       })})));
+  host().advance(0.1);
+  ASSERT_EQ(oldEffects, 1) << "the scene still runs: its sounds play";
+  QueltoAudio::stopAllEffects();
+  QueltoAudio::stopBackgroundMusic();
+  QueltoAudio::playMainTheme();
+  host().clearEvents();
+
+  auto next = engine::Scene::create();
+  next->addChild(engine::Layer::create());
+  engine::Director::instance().replaceScene(
+      engine::TransitionScene::create(engine::TransitionKind::Fade, 1, next));
+  int fresh = QueltoAudio::playEffect("sfx/new", false, false);
+  host().advance(0.9);
+  ASSERT_TRUE(engine::Director::instance().isInTransition());
+  EXPECT_EQ(oldEffects, 1);
+  EXPECT_TRUE(app().audio("play", "sfx/old.ogg").empty());
+  EXPECT_TRUE(app().audio("stop").empty());
+  EXPECT_TRUE(tracked(fresh));
+  EXPECT_TRUE(QueltoAudio::isBackgroundMusicPlaying());
+  host().advance(0.2);
+  EXPECT_EQ(engine::Director::instance().runningScene(), next.get());
 }
 
 TEST_F(AudioTest, TheMainThemeStartsOnlyWithoutOtherMusicAndWithTheSwitchOn) {

@@ -96,6 +96,15 @@ std::vector<nlohmann::json> AppHarness::findNodes(const std::string& field,
   return out;
 }
 
+std::vector<nlohmann::json> AppHarness::findOutgoingNodes(const std::string& field,
+                                                          const std::string& value) const {
+  std::vector<nlohmann::json> out;
+  const engine::TransitionScene* transition = engine::Director::instance().transition();
+  if (transition && transition->outScene())
+    collect(transition->outScene()->dump(), field, value, out);
+  return out;
+}
+
 std::optional<nlohmann::json> AppHarness::findByFile(const std::string& file) const {
   return first(findNodes("file", file));
 }

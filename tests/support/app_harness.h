@@ -64,6 +64,10 @@ class AppHarness {
   std::optional<nlohmann::json> findByFile(const std::string& file) const;
   std::optional<nlohmann::json> findByName(const std::string& name) const;
   std::optional<nlohmann::json> findByType(const std::string& type) const;
+  // The same in the outgoing scene of a transition (none when no transition runs): it goes on
+  // until the transition ends.
+  std::vector<nlohmann::json> findOutgoingNodes(const std::string& field,
+                                                const std::string& value) const;
 
   // --- the trace ---
   std::vector<nlohmann::json> events(const std::string& kind) const;

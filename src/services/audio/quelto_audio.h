@@ -4,6 +4,8 @@
 // "sfx/voices_id". Effects follow the "EFFECT" switch and the main theme the "MUSIC" switch (plain
 // bools of the settings store, default true). The ids of started effects are tracked until they
 // end or are stopped, so that a scene can stop or pause all of them at once.
+// A scene that has left, running on during its transition, neither starts nor stops a sound: its
+// closing stopped its own, and what plays now belongs to the next scene.
 // All of it runs on the main thread, the end-of-sound handler too.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_player.h"
+#include "engine/scene/director.h"
 #include "services/audio/quelto_audio.h"
 #include "services/res/quelto_res.h"
 
@@ -32,6 +33,7 @@ int QueltoAudio::playEffect(const std::string& name, bool loop, bool raw) {
 }
 
 int QueltoAudio::playEffect(const std::string& name, float /*volume*/, bool loop, bool raw) {
+  if (engine::Director::instance().inOutgoingScene()) return -1;
   std::string file = effectFile(name, raw);
   if (file.empty()) return -1;
   int id = engine::AudioPlayer::play(file, loop, 1.0f);
@@ -52,11 +54,13 @@ void QueltoAudio::unloadEffect(const std::string& name, bool raw) {
 }
 
 void QueltoAudio::stop(int id) {
+  if (engine::Director::instance().inOutgoingScene()) return;
   engine::AudioPlayer::stop(id);
   forget(id);
 }
 
 void QueltoAudio::stopAllEffects() {
+  if (engine::Director::instance().inOutgoingScene()) return;
   std::vector<int> ids;
   ids.swap(_EffectsID);
   for (int id : ids) engine::AudioPlayer::stop(id);

@@ -1,6 +1,7 @@
 // The background music and the two switches.
 #include "engine/audio/audio_player.h"
 #include "engine/io/settings_store.h"
+#include "engine/scene/director.h"
 #include "services/audio/quelto_audio.h"
 #include "services/res/quelto_res.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kMainTheme = "sfx/theme";
 }  // namespace
 
 void QueltoAudio::playBackgroundMusic(const std::string& name, bool loop) {
+  if (engine::Director::instance().inOutgoingScene()) return;
   // Callers stop the old music first; one that did not (a scene made twice by a double tap, only
   // the second shown) would leave the first music looping with no id left to stop it.
   if (_MusicID != -1) engine::AudioPlayer::stop(_MusicID);
@@ -28,6 +30,7 @@ void QueltoAudio::playMainTheme() {
 }
 
 void QueltoAudio::stopBackgroundMusic() {
+  if (engine::Director::instance().inOutgoingScene()) return;
   if (_MusicID != -1) stop(_MusicID);
   _MusicID = -1;
 }

@@ -362,8 +362,16 @@ void addGameDrawers(DrawerTable& table) {
     cairo_surface_mark_dirty(target);
   };
   table["puzzle_board"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24, Rgb::hex(0xa8703a), a.lw);
-    box(a.cr, 18, 18, a.w - 36, a.h - 36, 8, Rgb::hex(0xfff3d6), a.lw);
+    // The outline of the pieces lies on the paper, 20 points in from the board's edge.
+    roundedRect(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 24);
+    setVerticalGradient(a.cr, 0, a.h, ui::kWoodLight, ui::kWood);
+    cairo_fill_preserve(a.cr);
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, a.lw);
+    cairo_stroke(a.cr);
+    studs(a.cr, 40, a.w - 40, 9.5, 56, 3, a.lw);
+    studs(a.cr, 40, a.w - 40, a.h - 9.5, 56, 3, a.lw);
+    box(a.cr, 18, 18, a.w - 36, a.h - 36, 8, ui::kPaper, a.lw);
   };
   table["hen_sheet"] = [](const DrawArgs& a) {
     const auto cells = a.data.at("cells");
@@ -506,11 +514,14 @@ void addGameDrawers(DrawerTable& table) {
     fillInk(a.cr, Rgb::hex(0xffd54a), a.lw);
   };
   table["card_face"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, Rgb::hex(0xfff8e6), a.lw);
+    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 20, ui::kPaper, a.lw);
     setColour(a.cr, Rgb::hex(0xf2b66a));
     cairo_set_line_width(a.cr, a.lw);
     roundedRect(a.cr, a.w * 0.07, a.w * 0.07, a.w * 0.86, a.h - a.w * 0.14, 14);
     cairo_stroke(a.cr);
+    // Flowers in the corners, outside the middle where the card's picture lies.
+    for (int i = 0; i < 4; ++i)
+      kawung(a.cr, i % 2 ? a.w - 30 : 30, i / 2 ? a.h - 30 : 30, 12, ui::kWoodLight, a.lw * 0.4);
   };
   table["sparkle"] = [](const DrawArgs& a) {
     cairo_move_to(a.cr, a.w / 2, 1);

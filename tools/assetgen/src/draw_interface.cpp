@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "draw.h"
 #include "fonts.h"
@@ -67,8 +66,15 @@ void addInterfaceDrawers(DrawerTable& table) {
   };
   table["round_button"] = [](const DrawArgs& a) {
     const double r = std::min(a.w, a.h) / 2 - a.lw * 1.5;
-    blob(a.cr, a.w / 2, a.h / 2 + a.lw, r, r, named(a.text("colour")).darker(0.3), a.lw);
-    blob(a.cr, a.w / 2, a.h / 2 - a.lw * 0.5, r, r - a.lw, named(a.text("colour")), a.lw);
+    const Rgb colour = named(a.text("colour"));
+    if (a.flag("turns")) {
+      // A button the screen turns: its rim goes all round, so it looks the same at any angle.
+      blob(a.cr, a.w / 2, a.h / 2, r, r, colour.darker(0.3), a.lw);
+      blob(a.cr, a.w / 2, a.h / 2, r - a.lw * 1.8, r - a.lw * 1.8, colour, a.lw * 0.7);
+    } else {
+      blob(a.cr, a.w / 2, a.h / 2 + a.lw, r, r, colour.darker(0.3), a.lw);
+      blob(a.cr, a.w / 2, a.h / 2 - a.lw * 0.5, r, r - a.lw, colour, a.lw);
+    }
     setColour(a.cr, kWhite, 0.3);
     ellipse(a.cr, a.w / 2, a.h * 0.33, r * 0.65, r * 0.35);
     cairo_fill(a.cr);
@@ -301,11 +307,12 @@ void addInterfaceDrawers(DrawerTable& table) {
     }
   };
   table["score_panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(0xfff3d6), a.lw);
+    // The games letter the score or clock on the paper, right of the sign.
+    woodPill(a.cr, a.lw / 2, a.lw / 2, a.w - a.lw, a.h - a.lw, a.lw * 0.7);
     if (a.text("icon") == "star")
-      starBurst(a.cr, a.h * 0.55, a.h / 2, a.h * 0.36, Rgb::hex(0xffd54a), a.lw);
+      starBurst(a.cr, a.h * 0.55, a.h * 0.47, a.h * 0.34, Rgb::hex(0xffd54a), a.lw);
     else
-      drawIcon(a.cr, "clock", a.h * 0.55, a.h / 2, a.h * 0.75, a.lw);
+      drawIcon(a.cr, "clock", a.h * 0.55, a.h * 0.47, a.h * 0.66, a.lw);
   };
   table["points"] = [](const DrawArgs& a) {
     drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
@@ -314,9 +321,13 @@ void addInterfaceDrawers(DrawerTable& table) {
   table["verdict"] = [](const DrawArgs& a) {
     static const unsigned colours[5] = {0x9aa7b8, 0x4a9fe0, 0x5cb85c, 0xf59a3c, 0xe05a4f};
     const int k = static_cast<int>(a.number("stars", 1)) - 1;
-    box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(colours[k % 5]), a.lw);
-    drawText(a.cr, a.text("text"), a.w / 2, a.h / 2,
-             {Font::Rounded, a.h * 0.48, kWhite, a.lw * 1.2, a.w * 0.85});
+    plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h / 2, Rgb::hex(colours[k % 5]),
+          a.lw);
+    for (int side : {-1, 1})
+      starBurst(a.cr, a.w / 2 + side * (a.w / 2 - a.h * 0.42), a.h * 0.44, a.h * 0.2,
+                Rgb::hex(0xffd54a), a.lw);
+    drawText(a.cr, a.text("text"), a.w / 2, a.h * 0.44,
+             {Font::Rounded, a.h * 0.44, kWhite, a.lw * 1.2, a.w - a.h * 1.8});
   };
   table["count_button"] = [](const DrawArgs& a) {
     plate(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, 18, named("purple"), a.lw);

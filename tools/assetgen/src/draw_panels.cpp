@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "draw.h"
 #include "fonts.h"
@@ -264,15 +266,7 @@ void addPanelDrawers(DrawerTable& table) {
         a.lw * 0.6);
   };
   table["strip_panel"] = [](const DrawArgs& a) {
-    box(a.cr, a.lw, a.lw * 2.5, a.w - 2 * a.lw, a.h - 3.5 * a.lw, a.h / 2, ui::kWoodDark, a.lw);
-    roundedRect(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 3.5 * a.lw, a.h / 2);
-    setVerticalGradient(a.cr, 0, a.h, ui::kWoodLight, ui::kWood);
-    cairo_fill_preserve(a.cr);
-    setColour(a.cr, kInk);
-    cairo_set_line_width(a.cr, a.lw);
-    cairo_stroke(a.cr);
-    box(a.cr, a.lw * 4, a.lw * 4, a.w - 8 * a.lw, a.h - 9.5 * a.lw, a.h / 2, ui::kPaper,
-        a.lw * 0.6);
+    woodPill(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.lw);
   };
   table["bar_frame"] = [](const DrawArgs& a) {
     // The fill lies where the slot says, at the top: a sign board hangs under its track.

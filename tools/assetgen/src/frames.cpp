@@ -82,6 +82,17 @@ void woodFrame(cairo_t* cr, double x, double y, double w, double h, double radiu
   cairo_stroke(cr);
 }
 
+void woodPill(cairo_t* cr, double x, double y, double w, double h, double lw) {
+  box(cr, x, y + lw * 1.5, w, h - lw * 1.5, h / 2, ui::kWoodDark, lw);
+  roundedRect(cr, x, y, w, h - lw * 1.5, h / 2);
+  setVerticalGradient(cr, y, y + h, ui::kWoodLight, ui::kWood);
+  cairo_fill_preserve(cr);
+  setColour(cr, kInk);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+  box(cr, x + lw * 3, y + lw * 3, w - lw * 6, h - lw * 7.5, h / 2, ui::kPaper, lw * 0.6);
+}
+
 void studs(cairo_t* cr, double x0, double x1, double y, double gap, double r, double lw) {
   const int n = std::max(1, static_cast<int>((x1 - x0) / gap));
   const double step = (x1 - x0) / n;

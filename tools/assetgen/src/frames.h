@@ -39,6 +39,10 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double radius, c
 void woodFrame(cairo_t* cr, double x, double y, double w, double h, double radius, double rim,
                const Rgb& paper, double lw);
 
+// A pill of paper in a wooden rim over a darker shadow, for panels that hold a number or a row
+// of stars; the paper is the box inset by four lines.
+void woodPill(cairo_t* cr, double x, double y, double w, double h, double lw);
+
 // Round brass studs along a straight run of a rim, from (x0, y) to (x1, y), about every gap.
 void studs(cairo_t* cr, double x0, double x1, double y, double gap, double r, double lw);
 
