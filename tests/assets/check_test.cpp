@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,11 @@ namespace {
 class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id too: other builds on the machine run the same test at the same time.
     dir_ = fs::temp_directory_path() /
            ("nolu-check-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "gfx");
     fs::create_directories(dir_ / "sfx");
