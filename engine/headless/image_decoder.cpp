@@ -8,6 +8,7 @@
 namespace engine::headless {
 
 bool decodeImage(const std::string& bytes, Texture& out) {
+  if (!pictureRefusal(bytes).empty()) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return false;
   // Only the formats the book ships, found by their signature as a device finds them: SDL_image's

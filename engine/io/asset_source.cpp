@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 // Bit 0 of the general purpose flags: the entry needs a password we do not have.
 constexpr unsigned long kEncryptedFlag = 1;
-// No packaged file comes near this; a damaged size field must not make us allocate gigabytes.
-constexpr uint64_t kMaxEntryBytes = uint64_t{256} << 20;
 
 class FolderSource final : public AssetSource {
  public:
@@ -30,7 +28,9 @@ class FolderSource final : public AssetSource {
     return fs::is_regular_file(candidate, ec) ? candidate : "";
   }
 
-  std::optional<std::string> readEntry(const std::string&) const override { return std::nullopt; }
+  std::optional<std::string> readEntry(const std::string&, size_t) const override {
+    return std::nullopt;
+  }
 
   std::vector<std::string> list() const override {
     std::vector<std::string> names;
@@ -63,7 +63,7 @@ class ZipSource final : public AssetSource {
     return entries_.count(path) ? location() + kArchiveEntrySeparator + path : "";
   }
 
-  std::optional<std::string> readEntry(const std::string& name) const override {
+  std::optional<std::string> readEntry(const std::string& name, size_t maxBytes) const override {
     auto it = entries_.find(name);
     if (it == entries_.end()) return std::nullopt;
     std::lock_guard lock(mutex_);
@@ -71,9 +71,16 @@ class ZipSource final : public AssetSource {
     unz_file_info64 info{};
     if (unzGoToFilePos64(handle_, &pos) != UNZ_OK ||
         unzGetCurrentFileInfo64(handle_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        (info.flag & kEncryptedFlag) || info.uncompressed_size > kMaxEntryBytes ||
-        unzOpenCurrentFile(handle_) != UNZ_OK) {
+        (info.flag & kEncryptedFlag) || unzOpenCurrentFile(handle_) != UNZ_OK) {
       log("zip: cannot open entry %s of %s", name.c_str(), location().c_str());
+      return std::nullopt;
+    }
+    // The size its header claims is read as it stands only up to the cap: a damaged or hostile
+    // header must not make us allocate gigabytes.
+    if (info.uncompressed_size > maxBytes) {
+      unzCloseCurrentFile(handle_);
+      log("zip: entry %s of %s is larger than %zu bytes", name.c_str(), location().c_str(),
+          maxBytes);
       return std::nullopt;
     }
     std::string data(static_cast<size_t>(info.uncompressed_size), '\0');

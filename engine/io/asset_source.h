@@ -4,6 +4,7 @@
 // its own files over the generated pack.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,9 +29,9 @@ class AssetSource {
   // The full path of a file held here ("" when it is not): the file's path in a folder,
   // archive + kArchiveEntrySeparator + name in a zip.
   virtual std::string locate(const std::string& path) const = 0;
-  // The bytes of an entry of this archive, by name; nullopt for a folder, a missing or a damaged
-  // entry (with a log line).
-  virtual std::optional<std::string> readEntry(const std::string& name) const = 0;
+  // The bytes of an entry of this archive, by name; nullopt for a folder, a missing entry, and
+  // (with a log line) a damaged one or one longer than maxBytes.
+  virtual std::optional<std::string> readEntry(const std::string& name, size_t maxBytes) const = 0;
   // The names of every file held (relative, sorted).
   virtual std::vector<std::string> list() const = 0;
 

@@ -1,6 +1,8 @@
 #include "engine/io/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/io/asset_source.h"
@@ -69,14 +69,32 @@ bool writeFully(int fd, std::string_view data) {
   return true;
 }
 
-// A name no other writer of this process or another one uses at the same moment.
+// "." + the file's name + ".tmp-": the start of its temporaries' names.
+std::string tempPrefixFor(const fs::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
+// A name no other writer of this process or another one uses at the same moment:
+// <prefix><pid>-<n>.
 std::string tempNameFor(const std::string& fullPath) {
   static std::atomic<unsigned> counter{0};
   fs::path p(fullPath);
-  std::string name = "." + p.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(counter++);
+  std::string name =
+      tempPrefixFor(p) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   return (p.parent_path() / name).string();
 }
+
+// The writer's process id in a temporary's name after its prefix ("<pid>-<n>"), or 0.
+pid_t writerOf(std::string_view rest) {
+  const size_t dash = rest.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash > 9) return 0;
+  pid_t pid = 0;
+  for (char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid;
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
 
 bool syncDirOf(const std::string& fullPath) {
   std::string dir = fs::path(fullPath).parent_path().string();
@@ -140,19 +158,57 @@ std::string fullPathFor(const std::string& path) {
 
 bool exists(const std::string& path) { return !fullPathFor(path).empty(); }
 
-std::optional<std::string> readAll(const std::string& path) {
+FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes) {
+  FileBytes out;
+  // Without O_NONBLOCK, opening a FIFO that no one writes waits for ever.
+  const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    out.missing = errno == ENOENT;
+    out.problem = std::strerror(errno);
+    return out;
+  }
+  struct stat info {};
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    out.problem = "not a regular file";
+  } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+    out.problem = tooLarge;
+  } else {
+    std::string data;
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        out.problem = std::strerror(errno);
+        break;
+      }
+      if (n == 0) {
+        out.bytes = std::move(data);
+        break;
+      }
+      // It may have grown since fstat.
+      if (data.size() + static_cast<size_t>(n) > maxBytes) {
+        out.problem = tooLarge;
+        break;
+      }
+      data.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return out;
+}
+
+std::optional<std::string> readAll(const std::string& path, size_t maxBytes) {
   std::string full = fullPathFor(path);
   if (full.empty()) return std::nullopt;
   std::string entry;
-  if (const AssetSource* archive = archiveOf(full, entry)) return archive->readEntry(entry);
-  std::ifstream in(full, std::ios::binary);
-  std::ostringstream out;
-  if (in) out << in.rdbuf();
-  if (!in.is_open() || in.bad()) {
-    log("files: cannot read %s", full.c_str());
-    return std::nullopt;
+  if (const AssetSource* archive = archiveOf(full, entry)) {
+    return archive->readEntry(entry, maxBytes);
   }
-  return std::move(out).str();
+  FileBytes file = readRegularFile(full, maxBytes);
+  if (!file.bytes) log("files: cannot read %s: %s", full.c_str(), file.problem.c_str());
+  return std::move(file.bytes);
 }
 
 bool writeAtomically(const std::string& fullPath, std::string_view data) {
@@ -180,6 +236,27 @@ bool writeAtomically(const std::string& fullPath, std::string_view data) {
   // The new name is only durable once the directory entry itself is on disk.
   if (!syncDirOf(fullPath)) log("files: cannot sync the folder of %s", fullPath.c_str());
   return true;
+}
+
+int removeStaleTemporaries(const std::string& fullPath) {
+  const fs::path file(fullPath);
+  const std::string prefix = tempPrefixFor(file);
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  int removed = 0;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const pid_t writer = writerOf(std::string_view(name).substr(prefix.size()));
+    if (writer <= 0 || writer == ::getpid() || processRuns(writer)) continue;
+    std::error_code gone;
+    if (fs::remove(entry.path(), gone)) ++removed;
+  }
+  if (removed > 0) {
+    log("files: removed %d temporary files of %s left by writes that never ended", removed,
+        fullPath.c_str());
+  }
+  return removed;
 }
 
 void setWritableDir(const std::string& dir) {

@@ -2,6 +2,7 @@
 // that holds a file wins) and one writable directory.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +24,29 @@ const std::vector<std::unique_ptr<AssetSource>>& sources();
 // they are; "" if nowhere.
 std::string fullPathFor(const std::string& path);
 bool exists(const std::string& path);
-// The whole file as bytes, found through fullPathFor (a file, or an entry of an archive).
-std::optional<std::string> readAll(const std::string& path);
+
+// What a reader got from readRegularFile: the bytes, or why there are none.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  std::string problem;   // e.g. "not a regular file", "larger than 4194304 bytes"
+  bool missing = false;  // the problem is only that nothing is there
+};
+// The whole content of a regular file of at most maxBytes. It never blocks (a FIFO or a device
+// in the file's place is refused, not opened for reading) and never takes more than maxBytes
+// (a huge file, or one that grows while it is read, is refused).
+FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes);
+
+// The most readAll takes unless told otherwise: far above any packaged file.
+constexpr size_t kMaxReadBytes = size_t{64} << 20;
+// The whole file as bytes, found through fullPathFor (a file, or an entry of an archive); none,
+// with a log line, when it cannot be read or is longer than maxBytes.
+std::optional<std::string> readAll(const std::string& path, size_t maxBytes = kMaxReadBytes);
+
 // Writes through a temporary file and a rename, so the old content or the new one is there.
 bool writeAtomically(const std::string& fullPath, std::string_view data);
+// Removes the temporary files that writes of fullPath left behind in processes that have ended
+// (killed half-way through a write); returns how many went.
+int removeStaleTemporaries(const std::string& fullPath);
 void setWritableDir(const std::string& dir);
 // With a trailing slash.
 const std::string& writableDir();

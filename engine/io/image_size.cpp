@@ -2,17 +2,18 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "engine/io/texture_cache.h"
 
 namespace engine {
 namespace {
 
-uint32_t be16(const std::string& b, size_t at) {
+uint32_t be16(std::string_view b, size_t at) {
   return (uint32_t(uint8_t(b[at])) << 8) | uint8_t(b[at + 1]);
 }
 
-uint32_t be32(const std::string& b, size_t at) { return (be16(b, at) << 16) | be16(b, at + 2); }
+uint32_t be32(std::string_view b, size_t at) { return (be16(b, at) << 16) | be16(b, at + 2); }
 
 bool setSize(uint32_t w, uint32_t h, int& width, int& height) {
   constexpr uint32_t kMax = std::numeric_limits<int>::max();
@@ -22,8 +23,8 @@ bool setSize(uint32_t w, uint32_t h, int& width, int& height) {
   return true;
 }
 
-bool pngSize(const std::string& b, int& width, int& height) {
-  static const std::string kSignature = "\x89PNG\r\n\x1a\n";
+bool pngSize(std::string_view b, int& width, int& height) {
+  static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
   // Signature, then the IHDR chunk: length, "IHDR", width, height.
   if (b.size() < 24 || b.compare(0, 8, kSignature) != 0 || b.compare(12, 4, "IHDR") != 0) {
     return false;
@@ -40,7 +41,7 @@ bool isStartOfFrame(uint8_t m) {
 // Markers that stand alone, without a length field.
 bool isStandalone(uint8_t m) { return m == 0x01 || (m >= 0xD0 && m <= 0xD8); }
 
-bool jpegSize(const std::string& b, int& width, int& height) {
+bool jpegSize(std::string_view b, int& width, int& height) {
   if (b.size() < 4 || uint8_t(b[0]) != 0xFF || uint8_t(b[1]) != 0xD8) return false;
   size_t pos = 2;
   while (pos < b.size()) {
@@ -66,8 +67,21 @@ bool jpegSize(const std::string& b, int& width, int& height) {
 
 }  // namespace
 
-bool readImageSize(const std::string& bytes, int& width, int& height) {
+bool readImageSize(std::string_view bytes, int& width, int& height) {
   return pngSize(bytes, width, height) || jpegSize(bytes, width, height);
+}
+
+std::string pictureRefusal(std::string_view bytes) {
+  if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    return std::to_string(bytes.size()) + " bytes, more than a decoder takes";
+  }
+  int width = 0, height = 0;
+  if (readImageSize(bytes, width, height) &&
+      (width > kMaxPictureSide || height > kMaxPictureSide)) {
+    return "it declares " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than " + std::to_string(kMaxPictureSide) + " a side";
+  }
+  return "";
 }
 
 }  // namespace engine

@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -74,19 +72,8 @@ std::string asideName(const std::string& path) {
   return name;
 }
 
-bool fileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(path, ec);
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(out).str();
-}
+// A store of a few small values is a few hundred bytes; a larger file is not one of ours.
+constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
 }  // namespace
 
@@ -99,10 +86,12 @@ void SettingsStore::open(const std::string& fullPath) {
   path_ = fullPath;
   opened_ = true;
   values_.clear();
-  if (!fileExists(path_)) return;
-  std::string why = "cannot be read";
-  if (auto text = readFile(path_)) {
-    if (auto values = settings_format::parse(*text, why)) {
+  files::removeStaleTemporaries(path_);
+  files::FileBytes file = files::readRegularFile(path_, kMaxFileBytes);
+  if (file.missing) return;
+  std::string why = file.problem;
+  if (file.bytes) {
+    if (auto values = settings_format::parse(*file.bytes, why)) {
       values_ = std::move(*values);
       return;
     }
@@ -170,9 +159,9 @@ nlohmann::json SettingsStore::entries() {
 }
 
 bool SettingsStore::fileLoads(const std::string& fullPath) {
-  auto text = readFile(fullPath);
+  files::FileBytes file = files::readRegularFile(fullPath, kMaxFileBytes);
   std::string why;
-  return text && settings_format::parse(*text, why).has_value();
+  return file.bytes && settings_format::parse(*file.bytes, why).has_value();
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // The key-value settings store (bool, int, float, string with defaults), kept in one file in
 // the writable directory and rewritten atomically on every change, so that a crash at any moment
-// loses nothing already saved. A file that does not parse is reported once, kept aside as
-// "<file>.bad" (or "<file>.bad.N" when that name is taken), and the store starts empty. A write
-// that fails is logged; the values stay in memory and the old file stays as it was.
+// loses nothing already saved. A file that does not parse, is larger than 4 MiB or is no regular
+// file at all (a FIFO, a device, a folder: never opened for reading, so nothing blocks) is
+// reported once, kept aside as "<file>.bad" (or "<file>.bad.N" when that name is taken), and the
+// store starts empty. A write that fails is logged; the values stay in memory and the old file
+// stays as it was. Opening removes the temporary files of writes killed half-way.
 //
 // The typed getters convert an entry of another type where the meaning is plain, as a store of
 // untyped text would: getString gives the text of any entry ("12", "0.5", "true"); getInt and

@@ -28,6 +28,12 @@ TexturePtr TextureCache::addImage(const std::string& path) {
   auto texture = std::make_shared<Texture>();
   texture->path = path;
   texture->fullPath = full;
+  if (bytes) {
+    if (const std::string why = pictureRefusal(*bytes); !why.empty()) {
+      log("texture: %s is not decoded: %s", path.c_str(), why.c_str());
+      return nullptr;
+    }
+  }
   const ImageDecoder& decode = decoder_ ? decoder_ : sizeOnlyDecoder;
   if (!bytes || !decode(*bytes, *texture)) {
     log("texture: cannot decode %s", path.c_str());

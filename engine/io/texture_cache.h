@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/texture.h"
 
@@ -31,7 +32,13 @@ class TextureCache {
 };
 
 // Size from a PNG or JPEG header; false for anything else or a truncated header.
-bool readImageSize(const std::string& bytes, int& width, int& height);
+bool readImageSize(std::string_view bytes, int& width, int& height);
+// The book's largest pictures are 1024 points a side; a small file may declare 20000 x 20000
+// pixels, which would take gigabytes to decode.
+constexpr int kMaxPictureSide = 4096;
+// Why the decoders must not take these bytes, or "" when they may: more than SDL's int length
+// holds, or a header declaring more than kMaxPictureSide pixels a side. Decoders check it first.
+std::string pictureRefusal(std::string_view bytes);
 // Whether the bytes are a PNG file whose every chunk lies whole within them, up to the end chunk.
 // Decoders check it first: the PNG reader would otherwise read on past the end of a damaged
 // file, for as long as the chunk's length says (up to 2 GB of nothing, minutes of work).

@@ -2,6 +2,8 @@
 
 #include <unzip.h>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -33,26 +35,26 @@ std::unique_ptr<ZipReader> ZipReader::open(const std::string& fullPath) {
 
 ZipReader::~ZipReader() { unzClose(zip(handle_)); }
 
-std::optional<std::string> ZipReader::firstEntryData() {
+std::optional<std::string> ZipReader::firstEntryData(size_t maxBytes) {
   int rc = unzGoToFirstFile(zip(handle_));
   if (rc != UNZ_OK) {
     log("zip: cannot reach the first entry of %s (error %d)", path_.c_str(), rc);
     return std::nullopt;
   }
-  return currentEntryData();
+  return currentEntryData(maxBytes);
 }
 
-std::optional<std::string> ZipReader::nextEntryData() {
+std::optional<std::string> ZipReader::nextEntryData(size_t maxBytes) {
   int rc = unzGoToNextFile(zip(handle_));
   if (rc == UNZ_END_OF_LIST_OF_FILE) return std::nullopt;
   if (rc != UNZ_OK) {
     log("zip: cannot reach the next entry of %s (error %d)", path_.c_str(), rc);
     return std::nullopt;
   }
-  return currentEntryData();
+  return currentEntryData(maxBytes);
 }
 
-std::optional<std::string> ZipReader::currentEntryData() {
+std::optional<std::string> ZipReader::currentEntryData(size_t maxBytes) {
   unzFile z = zip(handle_);
   unz_file_info64 info{};
   char name[256] = {};
@@ -71,10 +73,19 @@ std::optional<std::string> ZipReader::currentEntryData() {
   std::string data;
   char buffer[16384];
   int n = 0;
-  while ((n = unzReadCurrentFile(z, buffer, sizeof buffer)) > 0) data.append(buffer, n);
-  // Closing checks the CRC of what was read, so damaged data is caught here as well.
+  bool whole = false;
+  while (data.size() < maxBytes) {
+    const size_t wanted = std::min(sizeof buffer, maxBytes - data.size());
+    n = unzReadCurrentFile(z, buffer, static_cast<unsigned>(wanted));
+    if (n <= 0) {
+      whole = n == 0;
+      break;
+    }
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  // Closing checks the CRC once the whole entry was read, so damaged data is caught here too.
   int closeRc = unzCloseCurrentFile(z);
-  if (n < 0 || closeRc != UNZ_OK || data.size() != info.uncompressed_size) {
+  if (n < 0 || closeRc != UNZ_OK || (whole && data.size() != info.uncompressed_size)) {
     log("zip: entry %s of %s is damaged (error %d)", name, path_.c_str(), n < 0 ? n : closeRc);
     return std::nullopt;
   }

@@ -2,6 +2,8 @@
 // reported with a log line and yields no data.
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,13 +17,16 @@ class ZipReader {
   ~ZipReader();
   ZipReader(const ZipReader&) = delete;
   ZipReader& operator=(const ZipReader&) = delete;
-  // The whole uncompressed data of the entry; nullopt past the last entry or on a damaged one.
-  std::optional<std::string> firstEntryData();
-  std::optional<std::string> nextEntryData();
+  // The uncompressed data of the entry, or only its first maxBytes: an entry is inflated no
+  // further than its reader needs (a small archive may hold gigabytes). nullopt past the last
+  // entry or on a damaged one. A whole entry is checked against its checksum; a part cannot be.
+  static constexpr size_t kWhole = std::numeric_limits<size_t>::max();
+  std::optional<std::string> firstEntryData(size_t maxBytes = kWhole);
+  std::optional<std::string> nextEntryData(size_t maxBytes = kWhole);
 
  private:
   ZipReader(void* handle, std::string path) : handle_(handle), path_(std::move(path)) {}
-  std::optional<std::string> currentEntryData();
+  std::optional<std::string> currentEntryData(size_t maxBytes);
   void* handle_;
   std::string path_;
 };

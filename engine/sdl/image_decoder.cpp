@@ -19,6 +19,7 @@ std::unordered_set<const void*>& ownHandles() {
 
 ImageDecoder sdlImageDecoder() {
   return [](const std::string& bytes, Texture& out) {
+    if (!pictureRefusal(bytes).empty()) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return false;
     // Only the formats the book ships, by their signature: SDL_image's other loaders take

@@ -108,6 +108,12 @@ TEST_F(AssetSourceTest, ADamagedEntryReadsAsNothingWithALogLine) {
   EXPECT_EQ(files::readAll("fonts/Arial.ttf"), "packed font");
 }
 
+TEST_F(AssetSourceTest, AnEntryLongerThanTheReaderTakesIsRefused) {
+  EXPECT_EQ(files::readAll("sfx/touch.ogg", 4999), std::nullopt);
+  EXPECT_EQ(logs.countContaining("larger than 4999 bytes"), 1u);
+  EXPECT_EQ(files::readAll("sfx/touch.ogg", 5000), std::string(5000, 't'));
+}
+
 TEST_F(AssetSourceTest, TellsWhichLocationsCannotServe) {
   writeFile(dir.file("notes.txt"), "not an archive");
   EXPECT_EQ(files::unusableAssetLocation(dir.file("base")), "");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "test_support.h"
 
@@ -74,6 +75,20 @@ TEST_F(FilesTest, ReadAllFindsTheFileThroughTheSearchPaths) {
   std::string binary("a\0b\xff", 4);
   writeFile(dir.file("first/binary"), binary);
   EXPECT_EQ(files::readAll("binary"), binary);
+}
+
+// A reader takes no more than it asked for: a longer file gives nothing, with a line that says so.
+// A sparse file of 2 GiB stands for a huge packaged file (it takes no room on the disk).
+TEST_F(FilesTest, ReadAllRefusesFilesLongerThanItsLimit) {
+  writeFile(dir.file("first/ten"), "0123456789");
+  LogCapture logs;
+  EXPECT_EQ(files::readAll("ten", 10), "0123456789");
+  EXPECT_EQ(files::readAll("ten", 9), std::nullopt);
+  EXPECT_EQ(logs.countContaining("ten: larger than 9 bytes"), 1u);
+  { std::ofstream huge(dir.file("first/huge"), std::ios::binary); }
+  fs::resize_file(dir.file("first/huge"), size_t{2} << 30);
+  EXPECT_EQ(files::readAll("huge"), std::nullopt);
+  EXPECT_EQ(logs.countContaining("huge: larger than 67108864 bytes"), 1u);
 }
 
 TEST_F(FilesTest, WriteAtomicallyReplacesTheFileAndLeavesNoTemporary) {

@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/io/files.h"
 #include "test_support.h"
@@ -134,6 +139,60 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"IntOutOfRange", R"({"n": {"type": "int", "value": 4294967296}})"},
         CorruptCase{"FloatForInt", R"({"n": {"type": "int", "value": 1.5}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What must not be read as settings: it would block (a FIFO nobody writes), never end (a link to
+// /dev/zero) or fill the memory. Each is set aside like a damaged file, without blocking.
+TEST_F(SettingsStoreTest, ASpecialOrHugeFileInItsPlaceIsSetAside) {
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    std::string why;
+  };
+  const Case cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+      {"link to a device", [&] { fs::create_symlink("/dev/zero", path); }, "not a regular file"},
+      {"folder", [&] { fs::create_directory(path); }, "not a regular file"},
+      {"over 4 MiB", [&] { writeFile(path, std::string((size_t{4} << 20) + 1, ' ')); },
+       "larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(path);
+    fs::remove_all(path + ".bad");
+    c.make();
+    LogCapture logs;
+    store.open(path);
+    EXPECT_EQ(logs.countContaining(c.why + "); kept as " + path + ".bad"), 1u) << c.name;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << c.name;
+    EXPECT_EQ(store.entries(), nlohmann::json::object()) << c.name;
+    store.setBool("MUSIC", false);
+    store.open(path);
+    EXPECT_FALSE(store.getBool("MUSIC", true)) << c.name << ": a new file is written";
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/zero")) << "the link went aside, not the device";
+}
+
+// A write killed half-way leaves its temporary file; the next opening removes those whose writer
+// has ended, and only those.
+TEST_F(SettingsStoreTest, OpeningRemovesTheTemporariesOfEndedWriters) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::string gone = std::to_string(ended);
+  const std::string living = std::to_string(::getppid());
+  const std::vector<std::string> removed = {".settings.json.tmp-" + gone + "-0",
+                                            ".settings.json.tmp-" + gone + "-17"};
+  const std::vector<std::string> kept = {".settings.json.tmp-" + living + "-0",
+                                         ".settings.json.tmp-x-0", ".other.json.tmp-" + gone + "-0",
+                                         "settings.json.bad"};
+  for (const auto& name : removed) writeFile(dir.file(name), "{");
+  for (const auto& name : kept) writeFile(dir.file(name), "{");
+  LogCapture logs;
+  store.open(path);
+  for (const auto& name : removed) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir.file(name))) << name;
+  EXPECT_EQ(logs.countContaining("removed 2 temporary files of " + path), 1u);
+}
 
 TEST_F(SettingsStoreTest, AnEarlierBadFileIsNotOverwritten) {
   writeFile(path + ".bad", "first bad");

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -167,6 +170,52 @@ TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNullAndOneLogLine) {
     EXPECT_EQ(cache.find(path), nullptr);
   }
   EXPECT_EQ(cache.size(), 0u);
+}
+
+// A picture is decoded only when its header declares at most 4096 pixels a side; a small file
+// declaring more would take gigabytes. The decoder is never called for it.
+TEST_F(TextureCacheTest, PicturesDeclaringMoreThan4096PixelsASideAreNotDecoded) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    bool decoded;
+  };
+  const Case cases[] = {
+      {"gfx/Widest.png", pngHeader(4096, 1), true},
+      {"gfx/Tallest.jpg", jpeg(kApp0 + segment(0xC0, frame(1, 4096))), true},
+      {"gfx/TooWide.png", pngHeader(4097, 1), false},
+      {"gfx/TooTall.jpg", jpeg(kApp0 + segment(0xC0, frame(1, 4097))), false},
+      {"gfx/Huge.png", pngHeader(20000, 20000), false},
+  };
+  for (const Case& c : cases) {
+    writeFile(dir.file(c.file), c.bytes);
+    decodes = 0;
+    LogCapture logs;
+    EXPECT_EQ(cache.addImage(c.file) != nullptr, c.decoded) << c.file;
+    EXPECT_EQ(decodes, c.decoded ? 1 : 0) << c.file;
+    EXPECT_EQ(logs.countContaining("more than 4096 a side"), c.decoded ? 0u : 1u) << c.file;
+  }
+  EXPECT_EQ(pictureRefusal(pngHeader(20000, 20000)),
+            "it declares 20000 x 20000 pixels, more than 4096 a side");
+}
+
+// Bytes beyond an int's reach would reach SDL as a negative length: the decoders refuse them.
+// A sparse 2 GiB file, mapped, stands for them without taking the memory.
+TEST(PictureRefusalTest, MoreBytesThanAnIntHoldsAreRefused) {
+  TempDir dir;
+  const std::string path = dir.file("huge.png");
+  writeFile(path, pngHeader(4, 4));
+  const size_t size = (size_t{2} << 30) + 1;
+  std::filesystem::resize_file(path, size);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  ASSERT_NE(mapped, MAP_FAILED);
+  const std::string_view bytes(static_cast<const char*>(mapped), size);
+  EXPECT_EQ(pictureRefusal(bytes), "2147483649 bytes, more than a decoder takes");
+  EXPECT_EQ(pictureRefusal(bytes.substr(0, 1000)), "");
+  ::munmap(mapped, size);
 }
 
 TEST_F(TextureCacheTest, TheDefaultDecoderReadsTheSizeOnly) {

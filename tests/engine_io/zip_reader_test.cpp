@@ -47,6 +47,19 @@ TEST_F(ZipReaderTest, ReadsTheEntriesInOrder) {
   EXPECT_TRUE(logs.lines().empty());
 }
 
+// 16 MiB of zeros deflate to 16 KiB: the reader inflates no more than it is asked for.
+TEST_F(ZipReaderTest, AnEntryIsInflatedOnlyAsFarAsItsReaderAsks) {
+  const std::string zeros(size_t{16} << 20, '\0');
+  writeZip(path, {{"big", zeros}, {"small", "abc"}});
+  auto zip = ZipReader::open(path);
+  ASSERT_NE(zip, nullptr);
+  EXPECT_EQ(zip->firstEntryData(100), std::string(100, '\0'));
+  EXPECT_EQ(zip->nextEntryData(3), "abc");
+  EXPECT_EQ(zip->firstEntryData(0), "");
+  EXPECT_EQ(zip->nextEntryData(1000), "abc") << "a shorter entry comes whole";
+  EXPECT_TRUE(logs.lines().empty());
+}
+
 TEST_F(ZipReaderTest, OneEntryArchiveHasNoNextEntry) {
   writeZip(path, {{"only", "data"}});
   auto zip = ZipReader::open(path);

@@ -105,6 +105,9 @@ std::unique_ptr<test_support::TempDir> makeAssets() {
     test_support::writeSound(dir->path(), std::string("sfx/") + sound + ".ogg", 0.1);
   }
   test_support::writeSound(dir->path(), "sfx/theme_play.ogg", 2);
+  // As long as the pack's: they still play when the result scene may be closed.
+  test_support::writeSound(dir->path(), "sfx/applause.ogg", 2.2);
+  test_support::writeSound(dir->path(), "sfx/starall.ogg", 1.6);
   return dir;
 }
 

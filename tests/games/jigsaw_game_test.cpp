@@ -98,6 +98,55 @@ TEST_F(JigsawGame, NinePiecesComeFromTheFourthLevelAtHalfSize) {
   EXPECT_TRUE(piece(9).is_null());
 }
 
+TEST_F(JigsawGame, TheOutlineOfTheLevelLiesOnTheBoard) {
+  for (int n : {1, 2, 3, 4, 5}) {
+    if (n > 1) {
+      app.tap(kChooserButton);
+      app.wait(kChooserReady);
+    }
+    choose(n);
+    std::vector<nlohmann::json> children = app.layerChildren();
+    auto drawn = [&children](const std::string& file) {
+      for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i].value("file", "") == file && children[i].value("visible", false)) {
+          return static_cast<int>(i);
+        }
+      }
+      return -1;
+    };
+    const int board = drawn("gfx/SceneGame02/PanelPlay.png");
+    const int outline = drawn(std::string("gfx/") + level(n).outline);
+    ASSERT_GE(board, 0) << "level " << n;
+    EXPECT_GT(outline, board) << "level " << n << ": the outline is drawn under the board";
+  }
+}
+
+// The old board stays for the half second of the count button's press: a piece of it dropped
+// then goes back to its own tray slot, not to a slot of the new level's smaller table.
+TEST_F(JigsawGame, APieceOfTheOldBoardDroppedAsTheCountChangesGoesBackToItsSlot) {
+  choose(5);
+  // A piece that the new level has too, waiting in a tray slot that the new level has not, in
+  // the left tray (the count buttons cover the right one until they leave).
+  int far = -1;
+  for (int k = 0; k < level(1).pieces; ++k) {
+    auto slot = std::find(level(5).slots.begin(), level(5).slots.end(), at(k));
+    ASSERT_NE(slot, level(5).slots.end());
+    if (slot - level(5).slots.begin() >= level(1).pieces && slot->x < 512) far = k;
+  }
+  ASSERT_GE(far, 0) << "no piece 1 or 2 waits in the left tray beyond its first two slots";
+  const engine::Vec2 slot = at(far);
+  app.tap(kChooserButton);
+  app.wait(kChooserReady);
+  app.tap({954, kCountButtonY[0]});
+  app.drag(slot, kOffBoard);
+  app.wait(0.35);
+  EXPECT_EQ(at(far), slot);
+  EXPECT_NEAR(scaleOf(piece(far)).x, level(5).trayScale, 1e-5);
+  app.wait(0.2);
+  EXPECT_EQ(piece(0)["file"], "gfx/SceneGame02/Puzzle1/1.png");
+  EXPECT_TRUE(piece(2).is_null());
+}
+
 TEST_F(JigsawGame, ADropOnTheEdgeOfTheZoneCounts) {
   choose(1);
   const engine::Rect zone0 = level(1).zones[0];

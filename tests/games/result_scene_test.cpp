@@ -1,6 +1,8 @@
 // The result scene: stars one by one, the verdict or the score, and the two ways out.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,73 @@ TEST(ResultScene, AKeyReleaseDuringTheStarsGoesStraightToTheMenu) {
   EXPECT_EQ(replaces[0]["transition"], "fade");
   EXPECT_NEAR(replaces[0]["t"].get<double>(), 1.6, kFrame);
   EXPECT_EQ(app.plays("touch").size(), 1u);
+}
+
+// However the scene closes, none of its sounds plays on into the next scene.
+TEST(ResultScene, ItsSoundsStopWhicheverWayItCloses) {
+  struct Case {
+    const char* how;
+    int stars;
+    double at;
+    std::optional<engine::Vec2> tap;  // a key release when none
+    const char* to;
+  };
+  const Case cases[] = {
+      {"a key during the applause", 1, 1.0, std::nullopt, "SceneMenu"},
+      {"the menu button as the last star sounds", 5, 4.0, kMenu, "SceneMenu"},
+      {"play again as the last star sounds", 5, 4.0, kPlayAgain, "SceneGame02"},
+  };
+  for (const Case& c : cases) {
+    GameApp app;
+    openResult(app, 2, c.stars, 0);
+    app.at(c.at);
+    if (c.tap) {
+      app.tap(*c.tap);
+    } else {
+      app.back();
+    }
+    app.wait(0.6);
+    const auto replaces = app.harness().replaces();
+    ASSERT_EQ(replaces.size(), 2u) << c.how;  // the one that opened the result, and its close
+    EXPECT_EQ(replaces[1]["to"], c.to) << c.how;
+    const double closed = replaces[1]["t"].get<double>();
+    std::map<int, double> ended;
+    for (const char* op : {"stop", "end"}) {
+      for (const auto& e : app.harness().audio(op))
+        ended[e["id"].get<int>()] = e["t"].get<double>();
+    }
+    int played = 0;
+    for (const auto& e : app.harness().audio("play")) {
+      const std::string file = e.value("file", "");
+      // The next scene's own sounds, and the click of the key, start as it opens.
+      if (e["t"].get<double>() > closed - kFrame / 2) continue;
+      ++played;
+      auto end = ended.find(e["id"].get<int>());
+      EXPECT_TRUE(end != ended.end() && end->second <= closed + kFrame / 2)
+          << c.how << ": " << file << " plays on into " << c.to;
+    }
+    EXPECT_GT(played, 0) << c.how;
+  }
+}
+
+// Two taps on a button in one frame, or a key while a button bounces: the scene is left once.
+TEST(ResultScene, IsLeftOnce) {
+  for (bool key : {false, true}) {
+    GameApp app;
+    openResult(app, 3, 0, 1);
+    app.at(0.5);
+    app.tap(kPlayAgain);
+    if (key) {
+      app.wait(0.2);
+      app.back();
+    } else {
+      app.tap(kPlayAgain);
+    }
+    app.wait(1);
+    auto replaces = app.replaces();
+    ASSERT_EQ(replaces.size(), 1u) << (key ? "a key while the button bounces" : "two taps");
+    EXPECT_EQ(replaces[0]["to"], key ? "SceneMenu" : "SceneGame03");
+  }
 }
 
 TEST(ResultScene, PreloadsItsSoundsAndDropsThemWhenItCloses) {

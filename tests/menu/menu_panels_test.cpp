@@ -1,6 +1,8 @@
 // The three panels of the main menu and the ways out of it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/custom_var.h"
 #include "app/global_var.h"
 #include "menu_app.h"
@@ -185,6 +187,56 @@ TEST(MenuPanels, TheExitButtonOpensTheGoodbyeSceneAtOnce) {
   auto replace = lastReplace(menu);
   EXPECT_EQ(replace["to"], "SceneBye");
   EXPECT_EQ(replace["transition"], "none");
+}
+
+// Two taps in one frame on a button that leaves the menu: it is left once, and the scene it
+// opens keeps the sounds it has started.
+TEST(MenuPanels, EveryButtonThatLeavesLeavesOnce) {
+  struct Case {
+    const char* what;
+    void (*open)(MenuApp&);
+    engine::Vec2 button;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"a mode button", [](MenuApp& m) { openPages(m); }, menu_test::kReadSelf, "SceneRead01"},
+      {"a game button",
+       [](MenuApp& m) {
+         m.host().until(1);
+         m.host().tap(menu_test::kPlay);
+         m.host().advance(1.5);
+       },
+       menu_test::gameButton(3), "SceneGame03"},
+      {"the exit button",
+       [](MenuApp& m) {
+         m.host().until(1);
+         m.host().key(engine::KeyCode::Back);
+         m.host().advance(1.5);
+       },
+       menu_test::kExit, "SceneBye"},
+  };
+  for (const Case& c : cases) {
+    MenuApp menu;
+    c.open(menu);
+    const size_t before = menu.app.replaces().size();
+    menu.host().tap(c.button);
+    menu.host().tap(c.button);
+    menu.host().advance(1);
+    auto replaces = menu.app.replaces();
+    ASSERT_EQ(replaces.size(), before + 1) << c.what;
+    EXPECT_EQ(replaces.back()["to"], c.to) << c.what;
+    // In the trace's order: the sounds started once the new scene was asked for are its own.
+    bool opened = false;
+    std::set<int> started;
+    for (const auto& e : menu.host().events()) {
+      const std::string kind = e.value("ev", "");
+      opened = opened || (kind == "replace" && e.value("to", "") == c.to);
+      if (!opened || kind != "audio") continue;
+      if (e.value("op", "") == "play") started.insert(e["id"].get<int>());
+      EXPECT_FALSE(e.value("op", "") == "stop" && started.count(e["id"].get<int>()) != 0)
+          << c.what << ": " << e.value("file", "") << " of " << c.to << " stopped at once";
+    }
+  }
 }
 
 }  // namespace

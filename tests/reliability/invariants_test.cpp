@@ -37,6 +37,7 @@ class InvariantsTest : public ::testing::Test {
   static void SetUpTestSuite() {
     soundDir_ = new test_support::TempDir("nolu-invariants-sounds");
     test_support::writeSound(soundDir_->path(), "sfx/long.ogg", 10);
+    test_support::writeSound(soundDir_->path(), "sfx/click.ogg", 0.12);
   }
   static void TearDownTestSuite() { delete soundDir_; }
 
@@ -50,6 +51,7 @@ class InvariantsTest : public ::testing::Test {
     return scene;
   }
   int playLong() { return engine::AudioPlayer::play(soundDir_->path() + "sfx/long.ogg"); }
+  int playClick() { return engine::AudioPlayer::play(soundDir_->path() + "sfx/click.ogg"); }
   std::string problem() { return invariants_.check().value_or(""); }
 
   static test_support::TempDir* soundDir_;
@@ -194,13 +196,27 @@ TEST_F(InvariantsTest, NodesAndSoundsMustNotGrowWithoutBound) {
   EXPECT_NE(problem().find("5001 nodes on screen"), std::string::npos);
   scene->removeAllChildren();
 
+  // Sounds count once they have played for 0.5 s.
   std::vector<int> ids;
-  for (int i = 0; i < 32; ++i) ids.push_back(playLong());
+  for (int i = 0; i < 17; ++i) ids.push_back(playLong());
+  host_.advanceFrames(29);
   EXPECT_EQ(problem(), "");
-  ids.push_back(playLong());
-  EXPECT_NE(problem().find("33 sounds"), std::string::npos);
+  host_.advanceFrames(1);
+  EXPECT_NE(problem().find("17 sounds"), std::string::npos) << problem();
+  engine::AudioPlayer::stop(ids.back());
+  ids.pop_back();
+  EXPECT_EQ(problem(), "");
   for (int id : ids) engine::AudioPlayer::stop(id);
-  EXPECT_EQ(problem(), "");
+
+  // A burst of clicks, each ending by itself, is no pile-up.
+  for (int frame = 0; frame < 5; ++frame) {
+    for (int i = 0; i < 10; ++i) playClick();
+    host_.advanceFrames(1);
+  }
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_EQ(problem(), "") << "frame " << frame;
+    host_.advanceFrames(1);
+  }
 }
 
 TEST_F(InvariantsTest, TheSettingsFileMustLoadAndHoldWhatTheStoreHolds) {

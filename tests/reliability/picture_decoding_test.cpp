@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <vector>
 
 #include "engine/headless/image_decoder.h"
@@ -60,6 +61,16 @@ TEST(PictureDecodingTest, WholePngAndJpegPicturesDecode) {
     ASSERT_TRUE(engine::headless::decodeImage(bytes, texture));
     EXPECT_EQ(texture.width, 7);
     EXPECT_EQ(texture.height, 5);
+  }
+}
+
+// A real picture just over the bound is refused before SDL_image decodes it.
+TEST(PictureDecodingTest, PicturesOfMoreThan4096PixelsASideAreRefused) {
+  for (auto [width, height, decodes] :
+       {std::tuple{4096, 1, true}, std::tuple{4097, 1, false}, std::tuple{1, 4097, false}}) {
+    engine::Texture texture;
+    EXPECT_EQ(engine::headless::decodeImage(pngBytes(width, height), texture), decodes)
+        << width << " x " << height;
   }
 }
 

@@ -1,12 +1,15 @@
 // The application killed at random moments while it saves settings through its own services: the
 // music switch (plain) and a counter in the scrambled store, saved frame after frame as the menu
-// runs. After every kill the settings file loads and the next launch reads the last values saved.
+// runs. After every kill the settings file loads, the next launch reads the last values saved, and
+// the temporary file of a write the kill cut short is gone.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
+#include <string>
 
 #include "app_harness.h"
 #include "engine/io/settings_store.h"
@@ -31,6 +34,15 @@ constexpr const char* kCounter = "reliabilityCounter";
     QueltoAudio::setMusicEnabled(value % 2 == 0);
     if (write(reportFd, &value, sizeof value) != sizeof value) _exit(1);
   }
+}
+
+// Temporary files of the settings file's writes in the folder.
+int temporaries(const std::string& folder) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    count += entry.path().filename().string().starts_with(".settings.json.tmp-");
+  }
+  return count;
 }
 
 int lastReported(int fd, int last) {
@@ -74,6 +86,8 @@ TEST(SettingsKillTest, TheLastSavedValuesLoadAfterAKillAtAnyMoment) {
     ASSERT_TRUE(engine::SettingsStore::fileLoads(settingsFile)) << "round " << round;
     test_support::AppHarness app({.dataDir = data.path()});
     ASSERT_TRUE(app.launch());
+    EXPECT_EQ(temporaries(data.path()), 0)
+        << "round " << round << ": a killed write's temporary file is left";
     int stored = QueltoUserData::LoadIntData(kCounter, -1);
     // The save after the last report may have been done just before the kill.
     ASSERT_TRUE(stored == saved || stored == saved + 1)

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "app/build_settings.h"
@@ -211,6 +212,14 @@ std::string bytesFrom(int start, size_t count) {
   return out;
 }
 
+// Bytes that no compression makes smaller.
+std::string noise(size_t count) {
+  std::mt19937 rng(3);
+  std::string out(count, '\0');
+  for (char& c : out) c = static_cast<char>(rng());
+  return out;
+}
+
 TEST_F(PackagedKeyTest, TheKeyIsTheStartOfBothEntries) {
   std::string first = bytesFrom(1, 150);
   std::string second = bytesFrom(200, 10);
@@ -245,7 +254,9 @@ TEST_F(PackagedKeyTest, UnusableKeyFilesFallBackToTheDefaultKeyWithOneLine) {
             test_support::zipArchive({{"a", bytesFrom(1, 99)}, {"b", bytesFrom(2, 5)}})},
            {"second entry short",
             test_support::zipArchive({{"a", bytesFrom(1, 120)}, {"b", bytesFrom(2, 2)}})},
-           {"empty", ""}}) {
+           {"empty", ""},
+           {"halves over 1 MiB",
+            test_support::zipArchive({{"a", noise(size_t{3} << 20)}, {"b", bytesFrom(2, 5)}})}}) {
     SCOPED_TRACE(c.what);
     app().host().clearEvents();
     package(c.archive, c.archive.size() / 2);

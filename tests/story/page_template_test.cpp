@@ -2,6 +2,8 @@
 // buttons and the back key, and how taps find the characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/custom_var.h"
 #include "near_time.h"
 
@@ -140,6 +142,37 @@ TEST(StoryAutoPlay, HidesTheVoiceSwitchAndTurnsForwardAtTheEndOfTheTimeline) {
   EXPECT_TRUE(depth.back()["on"].get<bool>());
 }
 
+// A press in the last half second of the narration in auto-play: the bounce ends after the
+// timeline would have turned the page, and the page goes where the child asked.
+TEST(StoryAutoPlay, APressAsTheNarrationEndsGoesWhereTheChildAsked) {
+  struct Case {
+    const char* how;
+    const char* to;
+  };
+  const Case cases[] = {{"home", "SceneMenu"},
+                        {"back key", "SceneMenu"},
+                        {"previous", "SceneMenu"},
+                        {"next", "SceneRead02"}};
+  for (const Case& c : cases) {
+    StoryApp s;
+    ASSERT_TRUE(s.openPage(1, {.autoPlay = true, .playVoice = true, .showNaration = false}));
+    s.at(23.4);
+    const std::string how = c.how;
+    if (how == "back key") {
+      s.host().key(engine::KeyCode::Back);
+    } else {
+      s.host().tap(how == "home"       ? engine::Vec2{47, 710}
+                   : how == "previous" ? engine::Vec2{50, 45}
+                                       : engine::Vec2{974, 45});
+    }
+    s.at(25);
+    const auto replaces = s.replaces();
+    ASSERT_EQ(replaces.size(), 1u) << c.how;
+    EXPECT_EQ(replaces[0]["to"].get<std::string>(), c.to) << c.how;
+    EXPECT_THAT(replaces[0]["t"].get<double>(), Near(23.9)) << c.how;
+  }
+}
+
 struct Leaving {
   int page;
   const char* how;  // "home", "previous", "next" or "back key"
@@ -236,6 +269,62 @@ TEST(StoryTouches, OnPage4TapsInAutoPlayStartASecondChain) {
   EXPECT_THAT(s.plays("sfx/04KadalMerayap"), ElementsAre(Near(0.5)));
   // The iguana ends at 3.0 s and starts the skunk, which the first chain started at 0.
   EXPECT_THAT(s.plays("sfx/04SigungKentut"), ElementsAre(Near(0.3), Near(3.3)));
+}
+
+TEST(StoryTouches, OnPage4AChainPassesOverACharacterTheOtherKeepsBusy) {
+  StoryApp s;
+  ASSERT_TRUE(s.openPage(4, {.autoPlay = true, .playVoice = false, .showNaration = false}));
+  s.at(0.5);
+  s.host().tap({293, 434});  // the standing guard, busy until 2.2 s
+  // The first chain's skunk ends at 2.1 s: it passes over the busy guard to the crouching one;
+  // the guard's own chain then passes over him to the bundle.
+  s.at(3);
+  EXPECT_THAT(s.plays("sfx/04Pengawal2"), ElementsAre(Near(0.5)));
+  EXPECT_THAT(s.plays("sfx/04PengawalMenunduki"), ElementsAre(Near(2.1)));
+  EXPECT_THAT(s.plays("sfx/04Buntelan"), ElementsAre(Near(2.2)));
+}
+
+// However fast a child taps in auto-play, each character acts once at a time, as when reading by
+// oneself: its sound never starts again before its animation has ended.
+TEST(StoryTouches, OnPage4TapsInAutoPlayPileUpNoSounds) {
+  struct Character {
+    engine::Rect hit;
+    const char* sound;
+    double seconds;  // how long its animation lasts
+  };
+  const Character characters[] = {
+      {{5, 162, 200, 100}, "sfx/04SigungKentut", 2.1},
+      {{238, 279, 110, 310}, "sfx/04Pengawal2", 1.7},
+      {{363, 118, 138, 235}, "sfx/04PengawalMenunduki", 1.8},
+      {{511, 176, 103, 111}, "sfx/04Buntelan", 1.3},
+      {{623, 137, 121, 265}, "sfx/04Permaisuri2", 2.9},
+      {{683, 426, 74, 75}, "sfx/04SeranggaTerbang", 3.6},
+      {{899, 280, 116, 146}, "sfx/04KadalMerayap", 2.5},
+  };
+  StoryApp s;
+  ASSERT_TRUE(s.openPage(4, {.autoPlay = true, .playVoice = true, .showNaration = false}));
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    const engine::Rect& r = characters[frame % 7].hit;
+    s.host().tap({r.minX() + r.size.width / 2, r.minY() + r.size.height / 2});
+    s.host().advanceFrames(1);
+  }
+  for (const Character& c : characters) {
+    std::vector<double> starts = s.plays(c.sound);
+    ASSERT_GE(starts.size(), 2u) << c.sound;
+    double closest = starts[1] - starts[0];
+    for (size_t i = 2; i < starts.size(); ++i)
+      closest = std::min(closest, starts[i] - starts[i - 1]);
+    EXPECT_GE(closest, c.seconds - kFrame / 2) << c.sound;
+  }
+  int playing = 0, peak = 0;
+  for (const nlohmann::json& e : s.app().events("audio")) {
+    const std::string op = e.value("op", "");
+    playing += op == "play" ? 1 : op == "stop" || op == "end" ? -1 : 0;
+    peak = std::max(peak, playing);
+  }
+  // The seven characters and the sword, a voice line and the background, and room for a sound
+  // that outlasts its animation.
+  EXPECT_LE(peak, 12);
 }
 
 TEST(StoryTouches, ABusyCharacterPassesTheTapToTheNextInHitOrder) {

@@ -21,11 +21,16 @@ namespace {
 // Frames a new scene runs before the effects of the last one must have ended (0.2 s).
 constexpr uint64_t kLeftoverFrames = 12;
 
-// Far above what any scene of the book holds (about 60 nodes, 10 sounds at once, 200 pictures
-// after a long run), so that only unbounded growth trips them.
+// Above what any scene of the book holds (about 60 nodes; 11 sounds at once on page 4 with all
+// seven characters acting, a voice line and the background; 200 pictures after a long run), so
+// that only growth without bound trips them; pile-ups of sounds are caught in seconds.
 constexpr size_t kMaxNodes = 5000;
-constexpr size_t kMaxSounds = 32;
+constexpr size_t kMaxSounds = 16;
 constexpr size_t kMaxPictures = 1000;
+// Sounds count towards their bound once they have played this long (0.5 s): a burst of taps
+// sounds as many clicks at once, but each ends by itself within a few frames; sounds that pile
+// up are the ones that last.
+constexpr uint64_t kLastingFrames = 30;
 
 size_t nodesUnder(const engine::Node* node) {
   if (node == nullptr) return 0;
@@ -103,7 +108,8 @@ void Invariants::observe(const nlohmann::json& event) {
     const std::string op = event.value("op", "");
     const int id = event.value("id", -1);
     if (op == "play") {
-      sounds_[id] = Sound{event.value("file", ""), event.value("loop", false), sceneChanges_};
+      sounds_[id] = Sound{event.value("file", ""), event.value("loop", false), sceneChanges_,
+                          engine::Director::instance().frameNumber()};
       playedThisStep_.push_back(id);
     } else if (op == "stop") {
       sounds_.erase(id);
@@ -130,8 +136,11 @@ std::optional<std::string> Invariants::checkBounds() const {
                                              nodesUnder(director.transition()->outScene())
                                        : nodesUnder(director.runningScene());
   if (nodes > kMaxNodes) return std::to_string(nodes) + " nodes on screen";
-  if (sounds_.size() > kMaxSounds) {
-    return std::to_string(sounds_.size()) + " sounds playing or paused at once";
+  const uint64_t frame = director.frameNumber();
+  size_t lasting = 0;
+  for (const auto& [id, sound] : sounds_) lasting += frame - sound.startFrame >= kLastingFrames;
+  if (lasting > kMaxSounds) {
+    return std::to_string(lasting) + " sounds playing or paused at once for 0.5 s or more";
   }
   size_t pictures = engine::TextureCache::instance().size();
   if (pictures > kMaxPictures) return std::to_string(pictures) + " pictures in the texture cache";

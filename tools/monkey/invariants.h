@@ -8,8 +8,8 @@
 //   within that time); an effect started in the same step (frame or input) just before the
 //   change is the new scene's, which plays it as it is made;
 // - the settings file loads whenever it has changed, and holds what the store holds in memory;
-// - nothing grows without bound over a long session: nodes on screen, sounds playing at once,
-//   pictures in the texture cache.
+// - nothing grows without bound over a long session: nodes on screen, sounds that play on at
+//   once (a burst of short clicks is no pile-up), pictures in the texture cache.
 #pragma once
 
 #include <sys/types.h>
@@ -42,6 +42,7 @@ class Invariants {
     std::string file;
     bool loop = false;
     uint64_t scene = 0;  // number of scene changes asked for before it started
+    uint64_t startFrame = 0;
   };
   struct FileStamp {
     ino_t inode = 0;

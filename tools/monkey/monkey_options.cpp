@@ -27,8 +27,8 @@ bool screenSize(const std::string& text, engine::Size& out) {
 
 const char* monkeyUsage() {
   return "usage: nolu-monkey [--events N] [--seed S] [--assets DIR|ZIP]... [--data DIR]\n"
-         "                   [--out DIR] [--screen WxH] [--mix NAME=WEIGHT,...] [--trace FILE] "
-         "[--keep]\n"
+         "                   [--out DIR] [--screen WxH] [--mix NAME=WEIGHT,...]\n"
+         "                   [--visit WHERE,...] [--trace FILE] [--keep]\n"
          "       nolu-monkey --replay FILE [--assets DIR] [--trace FILE]\n"
          "  --events N    commands to send in all, over as many launches as it takes (10000)\n"
          "  --seed S      seed of the input stream; a seed gives the same run every time (1)\n"
@@ -39,6 +39,9 @@ const char* monkeyUsage() {
          "  --screen WxH  the device screen (default: one drawn for each launch)\n"
          "  --mix WEIGHTS weights of input kinds, e.g. back=20,idle=0; nolu-monkey --help-mix\n"
          "                lists them with their defaults\n"
+         "  --visit WHERE where guided input (the mix's guide) goes from the main menu's home\n"
+         "                panel, one drawn each time: game1 .. game4, page1-read-to-me ..\n"
+         "                page12-read-to-me, page1-read-by-myself .. page12-read-by-myself\n"
          "  --trace FILE  the trace of every launch as JSON Lines\n"
          "  --keep        keep the replay scripts when nothing went wrong\n"
          "  --replay FILE run a replay script (with its .settings.json, if any) in place of\n"
@@ -98,6 +101,12 @@ ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args) {
       std::string why;
       if (!o.mix.apply(value, why)) {
         parsed.error = "--mix: " + why;
+        return parsed;
+      }
+    } else if (name == "--visit") {
+      std::string why;
+      if (!parseVisits(value, o.visits, why)) {
+        parsed.error = "--visit: " + why;
         return parsed;
       }
     } else if (name == "--replay") {

@@ -8,6 +8,7 @@
 
 #include "engine/base/geometry.h"
 #include "tools/monkey/mix.h"
+#include "tools/monkey/visits.h"
 
 namespace monkey {
 
@@ -20,6 +21,7 @@ struct MonkeyOptions {
   std::string outDir = ".";            // where replay scripts go
   std::optional<engine::Size> screen;  // default: a device screen drawn for each launch
   Mix mix;
+  std::vector<Visit> visits;  // places guided input goes to from the main menu
   std::optional<std::string> trace;
   std::optional<std::string> replay;  // a script to run, with the checks, in place of random input
   bool keep = false;                  // keep the replay scripts of a run without faults

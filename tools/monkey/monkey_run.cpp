@@ -68,6 +68,7 @@ Launch planLaunch(const MonkeyOptions& o, const sim::AppHooks& app, const std::s
   s.inputSeed = draw();
   s.events = o.events - eventsSoFar;
   s.mix = o.mix;
+  s.visits = o.visits;
   s.replayPath = (std::filesystem::path(o.outDir) /
                   ("monkey-seed" + std::to_string(o.seed) + "-" + std::to_string(index) + ".sim"))
                      .string();

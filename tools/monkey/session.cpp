@@ -171,7 +171,7 @@ SessionResult Session::run() {
     Screen screen{targetBoxes(), visibleArea(), lastWebAddress_};
     Kind kind = nextKind();
     std::vector<sim::Command> commands;
-    if (kind == Kind::Guide) commands = guidedInput();
+    if (kind == Kind::Guide) commands = guidedInput(o_.visits, rng_);
     if (commands.empty()) commands = gesture(kind, screen, rng_);
     for (const sim::Command& command : commands) {
       if (result_.events >= o_.events || host_.ended()) break;

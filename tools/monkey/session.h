@@ -11,6 +11,7 @@
 
 #include "tools/monkey/mix.h"
 #include "tools/monkey/replay_script.h"
+#include "tools/monkey/visits.h"
 #include "tools/sim/app_hooks.h"
 
 namespace monkey {
@@ -23,6 +24,7 @@ struct SessionOptions {
   uint64_t inputSeed = 1;  // the monkey's own random stream
   int64_t events = 0;      // budget of script commands
   Mix mix;
+  std::vector<Visit> visits;  // where guided input goes from the main menu
   // Commands to run in place of random ones (a replay), or null.
   const std::vector<sim::Command>* commands = nullptr;
   std::string replayPath;         // where the commands are written as they run; empty for none

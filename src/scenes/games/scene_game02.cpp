@@ -54,14 +54,16 @@ bool SceneGame02::init() {
   QueltoAnalytics::logScreen("SceneGame02");
 
   addPicture(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  // The board panel is opaque: the level's outline lies on it, or the child would not see where
+  // the pieces go.
+  board_ = addPicture(this, "SceneGame02/PanelPlay.png", "PanelPlay", Vec2(512, 441));
+  board_->setVisible(false);
   const auto& levels = games::puzzleLevels();
   for (int l = 0; l < games::kPuzzleLevels; ++l) {
     outlines_[l] =
         addPicture(this, levels[l].outline, "Outline" + std::to_string(l + 1), Vec2(512, 441));
     outlines_[l]->setVisible(false);
   }
-  board_ = addPicture(this, "SceneGame02/PanelPlay.png", "PanelPlay", Vec2(512, 441));
-  board_->setVisible(false);
   chooserPanel_ =
       addPicture(this, "SceneGame02/PanelButtonPuzzle.png", "PanelButtonPuzzle", Vec2(954, 387), 2);
   chooserPanel_->setOpacity(0);
@@ -154,10 +156,13 @@ void SceneGame02::toggleChooser() {
 void SceneGame02::chooseCount(engine::MenuItem* button, int level) {
   buttonsReady_ = false;
   QueltoAudio::playEffect("sfx/touch", false, false);
-  level_ = level;
-  pieceCount_ = currentLevel().pieces;
-  trayScale_ = currentLevel().trayScale;
-  button->runAction(scenes::buttonBounce([this] {
+  // The board of the old level stays until the press has bounced: its pieces are still picked
+  // up and dropped in that time, by the old level's tables. The new level takes over with the
+  // new board.
+  button->runAction(scenes::buttonBounce([this, level] {
+    level_ = level;
+    pieceCount_ = currentLevel().pieces;
+    trayScale_ = currentLevel().trayScale;
     afterOpening();
     reset();
     bButtonPlayFinish();

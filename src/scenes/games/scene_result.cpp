@@ -144,13 +144,19 @@ bool SceneResult::onTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void SceneResult::onKeyReleased(engine::KeyCode, engine::Event*) {
-  QueltoAudio::playEffect("sfx/touch", false, false);
   nextScene_ = 0;
   afterClosing();
+  // After the scene's own effects have stopped, so that the key's click is heard.
+  QueltoAudio::playEffect("sfx/touch", false, false);
 }
 
 void SceneResult::afterClosing() {
+  // A key released while a button bounces, or two taps on a button in one frame, leave once.
+  if (closed_) return;
   for (const char* sound : kOpeningSounds) QueltoAudio::unloadEffect(sound, false);
   if (nextScene_ < 0 || nextScene_ >= static_cast<int>(kGameScenes.size())) return;
+  closed_ = true;
+  // The applause and the stars must not play on into the next scene, whichever way it opens.
+  QueltoAudio::stopAllEffects();
   scenes::replaceScene(kGameScenes[nextScene_], engine::TransitionKind::Fade, 1);
 }

@@ -31,6 +31,7 @@ class SceneResult : public engine::Layer {
   bool pressButton(engine::Sprite* button, engine::Vec2 location, int next);
 
   int nextScene_ = 0;
+  bool closed_ = false;
   std::array<engine::Sprite*, 4> gamePictures_{};
   std::array<engine::Sprite*, 5> goldStars_{};
   std::array<engine::Sprite*, 5> verdicts_{};

@@ -271,6 +271,7 @@ void SceneMenu::touchBeganOnHome(Vec2 location) {
     touchSound();
     parentsButton_->runAction(scenes::buttonBounce([this] { showForParents(); }));
   } else if (hits(moreButton_, location)) {
+    if (!startLeaving()) return;
     frozen_ = true;
     stopAllActions();
     title_->stopAllActions();
@@ -350,7 +351,7 @@ void SceneMenu::onKeyReleased(KeyCode key, Event*) {
 }
 
 void SceneMenu::showForParents() {
-  if (activePanel_ != kHome) return;
+  if (activePanel_ != kHome || !startLeaving()) return;
   unschedule("gantiIcon");
   // The hero's timed hop may have started its voice during the bounce; it must not play on over
   // the parental gate.

@@ -64,6 +64,10 @@ class SceneMenu : public engine::Layer {
   void openExitDialog();
   void closePanel(engine::Node* root);
   void chooseReadingMode(bool autoPlay);
+  // The menu is left once: two taps in one frame on a game or a mode button start two waits, and
+  // a second leaving would build a second scene or stop the sounds the new one has started.
+  // False when it has already left.
+  bool startLeaving();
 
   // State.
   int activePanel_ = kHome;
@@ -78,6 +82,7 @@ class SceneMenu : public engine::Layer {
   int selectedPage_ = 0;
   int selectedGame_ = 0;
   int nextTarget_ = 0;
+  bool left_ = false;
 
   // Home panel.
   engine::Sprite* background_ = nullptr;

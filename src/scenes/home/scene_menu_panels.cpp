@@ -275,6 +275,7 @@ void SceneMenu::touchEndedOnExit(Vec2 location) {
 }
 
 void SceneMenu::afterClosing() {
+  if (!startLeaving()) return;
   stopAllActions();
   QueltoAudio::stopBackgroundMusic();
   QueltoAudio::stopAllEffects();
@@ -297,6 +298,7 @@ void SceneMenu::playGames() {
 }
 
 void SceneMenu::showExit() {
+  if (!startLeaving()) return;
   QueltoAudio::stopBackgroundMusic();
   QueltoAudio::stopAllEffects();
   unschedule("gantiIcon");
@@ -304,3 +306,9 @@ void SceneMenu::showExit() {
 }
 
 void SceneMenu::showRate() { GlobalVar::jniShowRate(); }
+
+bool SceneMenu::startLeaving() {
+  if (left_) return false;
+  left_ = true;
+  return true;
+}

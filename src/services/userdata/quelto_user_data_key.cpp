@@ -19,11 +19,13 @@ constexpr const char* kArchiveName = "tbbt.zip";
 // The key is the start of the second entry followed by the start of the first.
 constexpr size_t kFromSecondEntry = 3;
 constexpr size_t kFromFirstEntry = 100;
+// Each half of a real key archive is a few hundred bytes.
+constexpr size_t kMaxHalfBytes = size_t{1} << 20;
 
 // The packaged key, or none (with its one log line) when the files cannot give one.
 std::optional<std::string> packagedKey() {
-  auto first = engine::files::readAll(kFirstHalf);
-  auto second = engine::files::readAll(kSecondHalf);
+  auto first = engine::files::readAll(kFirstHalf, kMaxHalfBytes);
+  auto second = engine::files::readAll(kSecondHalf, kMaxHalfBytes);
   if (!first || !second) {
     engine::log("QueltoUserData: the key files cannot be read; using the default key");
     return std::nullopt;
@@ -38,8 +40,8 @@ std::optional<std::string> packagedKey() {
     engine::log("QueltoUserData: the key archive does not open; using the default key");
     return std::nullopt;
   }
-  auto firstEntry = zip->firstEntryData();
-  auto secondEntry = firstEntry ? zip->nextEntryData() : std::nullopt;
+  auto firstEntry = zip->firstEntryData(kFromFirstEntry);
+  auto secondEntry = firstEntry ? zip->nextEntryData(kFromSecondEntry) : std::nullopt;
   if (!firstEntry || !secondEntry) {
     engine::log(
         "QueltoUserData: the key archive has fewer than two entries; using the default key");

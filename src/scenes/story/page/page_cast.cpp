@@ -108,7 +108,21 @@ void PageCast::finish(const std::string& character, bool autoPlay) {
   Actor* a = actor(character);
   if (!a) return;
   a->ready = true;
-  if (autoPlay && a->next) a->next->playAnim();
+  if (!autoPlay) return;
+  // A tap in auto-play starts a second chain beside the first (page 4). A chain that comes to a
+  // character another chain keeps busy passes over it to the next ready one of the cycle (in
+  // the end the one that has just finished): restarting a busy character would stack its
+  // sequences and sounds, without bound however fast the child taps.
+  const BoundCharacter* next = a->next;
+  for (size_t passed = 0; next != nullptr && passed < actors_.size(); ++passed) {
+    const Actor* n = actor(next->name);
+    if (n == nullptr) return;
+    if (n->ready) {
+      next->playAnim();
+      return;
+    }
+    next = n->next;
+  }
 }
 
 bool PageCast::isReady(const std::string& character) const {

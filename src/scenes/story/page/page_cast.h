@@ -27,7 +27,8 @@ class PageCast {
 
   // The animation operation's work: not ready, then every part's sequence at once.
   void animate(const std::string& character);
-  // The finish operation's work: ready again; in auto-play, the next character of the cycle.
+  // The finish operation's work: ready again; in auto-play, the next ready character of the
+  // cycle.
   void finish(const std::string& character, bool autoPlay);
 
   bool isReady(const std::string& character) const;

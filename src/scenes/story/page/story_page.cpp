@@ -90,7 +90,9 @@ void StoryPage::sVoiceLine(int line) {
 }
 
 void StoryPage::cekOtomatis() {
-  if (CustomVar::autoPlay) {
+  // A home, previous or next press still bouncing when the narration ends was the child's
+  // choice: the page goes where it was asked to when the bounce ends, not to the next page.
+  if (CustomVar::autoPlay && !buttonPressed_) {
     closingTarget_ = ClosingTarget::Next;
     protocol_.afterClosing();
   }
@@ -115,6 +117,7 @@ void StoryPage::defaultButtonCallback(engine::Node* sender) {
 
 void StoryPage::bounceThenClose(engine::Node* button, ClosingTarget target) {
   closingTarget_ = target;
+  buttonPressed_ = true;
   button->runAction(scenes::buttonBounce(protocol_.afterClosing));
 }
 

@@ -79,6 +79,7 @@ class StoryPage {
   PageCast cast_;
   ClosingTarget closingTarget_ = ClosingTarget::Home;
   std::array<int, 4> voiceIds_{};
+  bool buttonPressed_ = false;  // home, previous or next, bouncing before the page closes
   bool leaving_ = false;
 };
 
