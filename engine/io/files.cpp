@@ -160,16 +160,19 @@ bool exists(const std::string& path) { return !fullPathFor(path).empty(); }
 
 FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes) {
   FileBytes out;
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
   // Without O_NONBLOCK, opening a FIFO that no one writes waits for ever.
   const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     out.missing = errno == ENOENT;
-    out.problem = std::strerror(errno);
+    // A 32-bit build (ARM) cannot open or measure a file of 2 GiB or more: larger than any cap.
+    out.problem = errno == EOVERFLOW ? tooLarge : std::strerror(errno);
     return out;
   }
   struct stat info {};
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 && errno == EOVERFLOW) {
+    out.problem = tooLarge;
+  } else if (!S_ISREG(info.st_mode)) {
     out.problem = "not a regular file";
   } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
     out.problem = tooLarge;
