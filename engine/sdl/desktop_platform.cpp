@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/sdl/render/font_cache.h"
 #include "engine/sdl/web/sdl_web_view.h"
+#include "engine/sdl/web/web_address.h"
 
 namespace engine::sdl {
 
@@ -22,6 +23,11 @@ std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
 }
 
 void DesktopPlatform::openURL(const std::string& url) {
+  // The more-apps page hands over the links tapped on it, whatever their scheme.
+  if (!web::isOpenable(url)) {
+    log("platform: %s is not opened (only http, https and mailto addresses are)", url.c_str());
+    return;
+  }
   if (SDL_OpenURL(url.c_str()) != 0)
     log("platform: cannot open %s: %s", url.c_str(), SDL_GetError());
 }

@@ -78,6 +78,10 @@ bool FrameLoop::turn(int64_t limit) {
   }
   pacer_.took(steps);
   window_.present(*view);
+  if (const Scene* running = director.runningScene(); running && running != lastRunning_) {
+    lastRunning_ = running;
+    if (onSwitch_) onSwitch_();
+  }
   if (log_) {
     log_->write(clock::now(), (seconds() - start) * 1000, sceneOnScreen(director),
                 steps - 1 + due.dropped);

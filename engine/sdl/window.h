@@ -32,12 +32,15 @@ class Window {
   Vec2 pixelsPerUnit() const;
   // Draws the frame and shows it.
   void present(const View& view);
+  // Frees the textures of what the engine has let go.
+  void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
 
  private:
   Window(SDL_Window* window, SDL_Renderer* renderer);
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unique_ptr<FrameRenderer> frame_;
 };
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/io/files.h"
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/application.h"
+#include "engine/sdl/desktop_platform.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
@@ -51,6 +53,23 @@ TEST(DesktopDataDir, FollowsTheXdgRules) {
   EXPECT_EQ(defaultDataDir("", "/home/u"), "/home/u/.local/share/nolu-bayuseta");
   EXPECT_EQ(defaultDataDir("rel/dir", "/home/u"), "/home/u/.local/share/nolu-bayuseta");
   EXPECT_NE(defaultDataDir(nullptr, nullptr), "");
+}
+
+// Links tapped on the more-apps page reach the opener whatever their scheme: only web and mail
+// addresses go on to the system (which would run a file: link's program, or mount an smb: share).
+TEST(DesktopPlatform, OpensNoAddressOfAnotherSchemeThanWebOrMail) {
+  std::vector<std::string> lines;
+  engine::LogSink previous =
+      engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  engine::sdl::DesktopPlatform platform{engine::sdl::WindowOptions{}};
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share"}) {
+    lines.clear();
+    platform.openURL(url);
+    ASSERT_EQ(lines.size(), 1u) << url;
+    EXPECT_EQ(lines[0], std::string("platform: ") + url +
+                            " is not opened (only http, https and mailto addresses are)");
+  }
+  engine::setLogSink(previous);
 }
 
 class HostMethodsTest : public ::testing::Test {

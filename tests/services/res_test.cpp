@@ -107,4 +107,29 @@ TEST_F(ResTest, TheResourceRootIsCachedOnlyOnceItIsLongerThanFourCharacters) {
   EXPECT_EQ(sprite->texture()->path, "pack/gfx/Title.png");
 }
 
+// A stored root may only name a folder of the packaged files; another is reported once and the
+// default (no root) is used, as for a stored value that is not scrambled text.
+TEST_F(ResTest, ARootThatLeavesThePackagedFilesIsNotUsed) {
+  struct Case {
+    const char* stored;
+    bool used;
+  };
+  const Case cases[] = {
+      {"pack/", true},      {"a/../pack/", true},   {"./pack/", true}, {"/etc/", false},
+      {"../../../", false}, {"pack/../../", false}, {"/", false},      {"..", false},
+  };
+  for (const Case& c : cases) {
+    QueltoRes::respath.clear();
+    app().host().clearEvents();
+    QueltoUserData::SaveStringData("resourcespath", c.stored);
+    const std::string root = c.used ? c.stored : "";
+    EXPECT_EQ(QueltoRes::getResourcesPath(), root) << c.stored;
+    EXPECT_EQ(QueltoRes::getResourcesPath(), root) << c.stored;
+    int reports = 0;
+    for (const auto& line : app().logLines())
+      reports += line.find("resourcespath") != std::string::npos;
+    EXPECT_EQ(reports, c.used ? 0 : 1) << c.stored;
+  }
+}
+
 }  // namespace

@@ -19,6 +19,17 @@ engine::Vec2 posOf(const nlohmann::json& node) { return {node["pos"][0], node["p
 bool isRed(const nlohmann::json& label) { return label["color"] == nlohmann::json{255, 0, 0}; }
 bool isBlack(const nlohmann::json& label) { return label["color"] == nlohmann::json{0, 0, 0}; }
 
+// "home", "previous", "next" (a tap on the button) or "back key".
+void leaveBy(StoryApp& s, const std::string& how) {
+  if (how == "back key") {
+    s.host().key(engine::KeyCode::Back);
+    return;
+  }
+  s.host().tap(how == "home"       ? engine::Vec2{47, 710}
+               : how == "previous" ? engine::Vec2{50, 45}
+                                   : engine::Vec2{974, 45});
+}
+
 int redLine(const StoryApp& s) {
   auto lines = s.lines();
   int red = 0;
@@ -157,14 +168,7 @@ TEST(StoryAutoPlay, APressAsTheNarrationEndsGoesWhereTheChildAsked) {
     StoryApp s;
     ASSERT_TRUE(s.openPage(1, {.autoPlay = true, .playVoice = true, .showNaration = false}));
     s.at(23.4);
-    const std::string how = c.how;
-    if (how == "back key") {
-      s.host().key(engine::KeyCode::Back);
-    } else {
-      s.host().tap(how == "home"       ? engine::Vec2{47, 710}
-                   : how == "previous" ? engine::Vec2{50, 45}
-                                       : engine::Vec2{974, 45});
-    }
+    leaveBy(s, c.how);
     s.at(25);
     const auto replaces = s.replaces();
     ASSERT_EQ(replaces.size(), 1u) << c.how;
@@ -188,14 +192,7 @@ TEST_P(StoryLeaving, BouncesThenReplacesThePage) {
   StoryApp s;
   ASSERT_TRUE(s.openPage(c.page, {.playVoice = true}));
   s.at(2);
-  const std::string how = c.how;
-  if (how == "back key") {
-    s.host().key(engine::KeyCode::Back);
-  } else {
-    s.host().tap(how == "home"       ? engine::Vec2{47, 710}
-                 : how == "previous" ? engine::Vec2{50, 45}
-                                     : engine::Vec2{974, 45});
-  }
+  leaveBy(s, c.how);
   EXPECT_THAT(s.plays("sfx/touch"), ElementsAre(Near(2)));
   s.at(2.45);
   EXPECT_TRUE(s.replaces().empty());

@@ -101,5 +101,15 @@ TEST(ResolveLinkTest, OnlyHttpAndHttpsAreFetchable) {
   }
 }
 
+TEST(ResolveLinkTest, OnlyHttpHttpsAndMailtoAreHandedToTheOpener) {
+  for (const char* url : {"http://a", "HTTPS://a", "mailto:studio@example.com", "MailTo:x"}) {
+    EXPECT_TRUE(isOpenable(url)) << url;
+  }
+  for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "smb://host/share",
+                          "nolu-close://done", "ftp://a", "/relative", ""}) {
+    EXPECT_FALSE(isOpenable(url)) << url;
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl::web

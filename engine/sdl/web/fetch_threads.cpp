@@ -72,7 +72,7 @@ void FetchThreads::run(const std::shared_ptr<Job>& job) {
   response.fetch = fetchUrl(job->url, job->limits, job->ticket->cancelled_);
   const long status = response.fetch.status;
   if (response.fetch.error.empty() && status >= 200 && status < 300) {
-    response.page = parsePage(response.fetch.body, job->url);
+    response.page = parsePage(response.fetch.body, job->url, job->ticket->cancelled_);
     response.fetch.body.clear();
   }
   instance().deliver(*job, std::move(response));

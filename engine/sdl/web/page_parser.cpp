@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/sdl/web/attribute_guard.h"
 #include "engine/sdl/web/nesting_guard.h"
 #include "engine/sdl/web/web_address.h"
 
@@ -77,15 +78,24 @@ std::string textBelow(const GumboNode* node, std::string& alt) {
 }  // namespace
 
 PageContent parsePage(std::string_view html, const std::string& pageUrl) {
+  static const std::atomic<bool> never{false};
+  return parsePage(html, pageUrl, never);
+}
+
+PageContent parsePage(std::string_view html, const std::string& pageUrl,
+                      const std::atomic<bool>& cancelled) {
   PageContent page;
-  html = html.substr(0, readableLength(html));
+  const std::string bounded =
+      withBoundedAttributes(html.substr(0, readableLength(html)), cancelled);
+  if (cancelled.load()) return page;
   GumboOptions options = kGumboDefaultOptions;
   // Each error keeps a copy of the open elements: deep nesting would cost its square in memory.
   options.max_errors = 0;
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  GumboOutput* output = gumbo_parse_with_options(&options, bounded.data(), bounded.size());
   bool titleSeen = false;
   std::set<std::string> listed;
   walk(output->root, [&](const GumboNode* node) {
+    if (cancelled.load(std::memory_order_relaxed)) return false;
     if (isHtmlElement(node, GUMBO_TAG_TITLE) && !titleSeen) {
       std::string unused;
       page.title = textBelow(node, unused);
@@ -105,7 +115,7 @@ PageContent parsePage(std::string_view html, const std::string& pageUrl) {
     return false;
   });
   gumbo_destroy_output(&options, output);
-  return page;
+  return cancelled.load() ? PageContent{} : page;
 }
 
 }  // namespace engine::sdl::web

@@ -61,6 +61,10 @@ bool isFetchable(std::string_view url) {
   return equalsIgnoringCase(scheme, "http") || equalsIgnoringCase(scheme, "https");
 }
 
+bool isOpenable(std::string_view url) {
+  return isFetchable(url) || equalsIgnoringCase(schemeOf(url), "mailto");
+}
+
 std::optional<std::string> resolveLink(const std::string& pageUrl, std::string_view href) {
   const std::string link = cleaned(href);
   if (link.empty()) return std::nullopt;

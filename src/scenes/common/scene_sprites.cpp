@@ -11,6 +11,15 @@ engine::SpritePtr sprite(const std::string& name) {
   return placeholder;
 }
 
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
+                          engine::Vec2 pos, int z) {
+  engine::SpritePtr picture = sprite(file);
+  picture->setName(name);
+  picture->setPosition(pos);
+  parent->addChild(picture, z);
+  return picture.get();
+}
+
 std::string pictureName(const std::string& path) {
   const size_t start = path.rfind('/') + 1;  // 0 without a folder
   const size_t dot = path.rfind('.');

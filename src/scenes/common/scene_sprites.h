@@ -12,6 +12,11 @@ namespace scenes {
 // QueltoRes::createSprite(name, false), or an empty sprite named after the missing picture.
 engine::SpritePtr sprite(const std::string& name);
 
+// sprite(file), named `name` for the tester, at pos in parent with the z-order. Returns it, owned
+// by parent.
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const std::string& name,
+                          engine::Vec2 pos, int z = 0);
+
 // The name a tester knows a picture's node by: its file name without folder and extension
 // ("SceneGame02/ButtonPuzzle04.png" is "ButtonPuzzle04").
 std::string pictureName(const std::string& path);

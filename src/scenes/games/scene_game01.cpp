@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/base/clock.h"
 #include "scenes/common/hit_areas.h"
@@ -27,15 +26,10 @@ NOLU_REGISTER_SCENE(SceneGame01);
 namespace {
 
 constexpr int kStartTime = 90;
-
-engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
-                           Vec2 pos) {
-  auto sprite = scenes::sprite(file);
-  sprite->setName(name);
-  sprite->setPosition(pos);
-  parent->addChild(sprite);
-  return sprite.get();
-}
+constexpr games::WayOut kWayOut{.seconds = 1,
+                                .toResult = engine::TransitionKind::TilesBottomLeftToTopRight,
+                                .musicBeforeEffects = true,
+                                .ringForResult = true};
 
 // A pair's differences inside its picture, so that they show and hide with it.
 void addDifferenceAreas(engine::Sprite* picture, const std::string& prefix,
@@ -54,27 +48,29 @@ bool SceneGame01::init() {
   QueltoAnalytics::logScreen("SceneGame01");
 
   areas_ = games::differenceAreas();
-  addPicture(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
-  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", "PanelTimer", Vec2(520, 712));
-  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", "PanelScore", Vec2(854, 712));
+  scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  engine::Sprite* timerPanel =
+      scenes::addSprite(this, "PanelTimer.png", "PanelTimer", Vec2(520, 712));
+  engine::Sprite* scorePanel =
+      scenes::addSprite(this, "PanelScore.png", "PanelScore", Vec2(854, 712));
   for (int p = 1; p <= games::kPairs; ++p) {
     std::string stem = "Gambar" + std::to_string(p);
     const int base = games::kDifferencesPerPair * (p - 1);
     picturesA_[p - 1] =
-        addPicture(this, "SceneGame01/" + stem + "A.jpg", stem + "A", Vec2(262, 384));
+        scenes::addSprite(this, "SceneGame01/" + stem + "A.jpg", stem + "A", Vec2(262, 384));
     addDifferenceAreas(picturesA_[p - 1], "DifferenceA", &areas_[base]);
     picturesA_[p - 1]->setScale(0);
     picturesB_[p - 1] =
-        addPicture(this, "SceneGame01/" + stem + "B.jpg", stem + "B", Vec2(752, 384));
+        scenes::addSprite(this, "SceneGame01/" + stem + "B.jpg", stem + "B", Vec2(752, 384));
     addDifferenceAreas(picturesB_[p - 1], "DifferenceB",
                        &areas_[games::kPairs * games::kDifferencesPerPair + base]);
     picturesB_[p - 1]->setScale(0);
   }
-  help_ = addPicture(this, "SceneGame01/Help.png", "Help", Vec2(512, 384));
+  help_ = scenes::addSprite(this, "SceneGame01/Help.png", "Help", Vec2(512, 384));
   help_->setScale(0);
   for (size_t i = 0; i < markers_.size(); ++i) {
     markers_[i] =
-        addPicture(this, "ResultsBintangGold.png", "Marker" + std::to_string(i + 1), Vec2());
+        scenes::addSprite(this, "ResultsBintangGold.png", "Marker" + std::to_string(i + 1), Vec2());
     markers_[i]->setOpacity(0);
     markers_[i]->setScale(0.5f);
   }
@@ -101,7 +97,7 @@ bool SceneGame01::init() {
 void SceneGame01::playOpening() {
   if (QueltoAudio::isMusicEnabled()) QueltoAudio::playBackgroundMusic("sfx/theme_play", true);
   QueltoAudio::playEffect("sfx/general_dapatkah_kamu_mencari_lima_perbedaan", false, false);
-  exitReason_ = 0;
+  exitReason_ = games::ExitReason::Menu;
   frozen_ = true;
   score_ = 0;
   timeLeft_ = kStartTime;
@@ -132,7 +128,7 @@ void SceneGame01::startGame() {
   int started = pairsStarted_++;
   if (started == games::kPairs) {
     frozen_ = true;
-    exitReason_ = 1;
+    exitReason_ = games::ExitReason::Result;
     pairsStarted_ = games::kPairs;
     runAction(scenes::waitThen(1, [this] { afterClosing(); }));
     return;
@@ -215,7 +211,7 @@ void SceneGame01::updateTimer(float) {
   --timeLeft_;
   timerLabel_->setString(games::minutesSeconds(timeLeft_));
   if (timeLeft_ <= 0) {
-    exitReason_ = 1;
+    exitReason_ = games::ExitReason::Result;
     afterClosing();
   }
 }
@@ -227,26 +223,12 @@ void SceneGame01::onKeyReleased(engine::KeyCode key, engine::Event*) {
 void SceneGame01::defaultButtonCallback(engine::Node* sender) {
   QueltoAudio::playEffect("sfx/touch", false, false);
   if (sender != homeButton_) return;
-  exitReason_ = 0;
+  exitReason_ = games::ExitReason::Menu;
   homeButton_->runAction(scenes::buttonBounce([this] { afterClosing(); }));
 }
 
 void SceneGame01::afterClosing() {
-  // The clock running out in the same frame as another way out leaves only once.
-  if (closed_) return;
-  closed_ = true;
-  QueltoAudio::stopBackgroundMusic();
-  QueltoAudio::stopAllEffects();
-  stopAllActions();
   unschedule("updateTimer");
-  if (exitReason_ == 0) {
-    scenes::replaceScene("SceneMenu", engine::TransitionKind::Fade, 1);
-    return;
-  }
-  QueltoAudio::playEffect("sfx/timering", false, false);
-  GlobalVar::resultsGame = 1;
-  GlobalVar::resultsScore = score_;
-  GlobalVar::resultsType = 1;
-  GlobalVar::resultsStar = games::starsFromScore(score_);
-  scenes::replaceScene("SceneResult", engine::TransitionKind::TilesBottomLeftToTopRight, 1);
+  exit_.leave(*this, kWayOut, exitReason_,
+              {.game = 1, .score = score_, .stars = games::starsFromScore(score_), .type = 1});
 }

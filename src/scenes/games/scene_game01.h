@@ -9,6 +9,7 @@
 #include "engine/nodes/menu.h"
 #include "engine/nodes/sprite.h"
 #include "scenes/games/difference_areas.h"
+#include "scenes/games/game_exit.h"
 
 class SceneGame01 : public engine::Layer {
  public:
@@ -44,12 +45,12 @@ class SceneGame01 : public engine::Layer {
   std::array<engine::Rect, games::kDifferenceAreas> areas_{};
 
   bool frozen_ = true;
-  int exitReason_ = 0;
+  games::ExitReason exitReason_ = games::ExitReason::Menu;
   int timeLeft_ = 90;
   int score_ = 0;
   int pairsStarted_ = 0;
   int currentPair_ = 1;
   std::array<bool, games::kDifferencesPerPair> found_{};
   std::array<int, games::kPairs> pairOrder_{};
-  bool closed_ = false;
+  games::GameExit exit_;
 };

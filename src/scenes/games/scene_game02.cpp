@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
 #include "scenes/common/hit_areas.h"
 #include "scenes/common/scene_conventions.h"
@@ -35,15 +34,8 @@ constexpr std::array<float, games::kPuzzleLevels> kDrop{250, 350, 450, 550, 650}
 constexpr std::array<float, games::kPuzzleLevels> kOpenDelay{0, 0.2f, 0.4f, 0.5f, 0.8f};
 constexpr std::array<float, games::kPuzzleLevels> kCloseDelay{0, 0.2f, 0.4f, 0.6f, 0.8f};
 constexpr int kHelpTag = 20;
-
-engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
-                           Vec2 pos, int z = 0) {
-  auto sprite = scenes::sprite(file);
-  sprite->setName(name);
-  sprite->setPosition(pos);
-  parent->addChild(sprite, z);
-  return sprite.get();
-}
+constexpr games::WayOut kWayOut{.seconds = 0.5f,
+                                .toResult = engine::TransitionKind::TilesTopRightToBottomLeft};
 
 }  // namespace
 
@@ -53,21 +45,21 @@ bool SceneGame02::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame02");
 
-  addPicture(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
   // The board panel is opaque: the level's outline lies on it, or the child would not see where
   // the pieces go.
-  board_ = addPicture(this, "SceneGame02/PanelPlay.png", "PanelPlay", Vec2(512, 441));
+  board_ = scenes::addSprite(this, "SceneGame02/PanelPlay.png", "PanelPlay", Vec2(512, 441));
   board_->setVisible(false);
   const auto& levels = games::puzzleLevels();
   for (int l = 0; l < games::kPuzzleLevels; ++l) {
-    outlines_[l] =
-        addPicture(this, levels[l].outline, "Outline" + std::to_string(l + 1), Vec2(512, 441));
+    outlines_[l] = scenes::addSprite(this, levels[l].outline, "Outline" + std::to_string(l + 1),
+                                     Vec2(512, 441));
     outlines_[l]->setVisible(false);
   }
-  chooserPanel_ =
-      addPicture(this, "SceneGame02/PanelButtonPuzzle.png", "PanelButtonPuzzle", Vec2(954, 387), 2);
+  chooserPanel_ = scenes::addSprite(this, "SceneGame02/PanelButtonPuzzle.png", "PanelButtonPuzzle",
+                                    Vec2(954, 387), 2);
   chooserPanel_->setOpacity(0);
-  help_ = addPicture(this, "SceneGame02/Help.png", "Help", Vec2(680, 420));
+  help_ = scenes::addSprite(this, "SceneGame02/Help.png", "Help", Vec2(680, 420));
   help_->setTag(kHelpTag);
   help_->runAction(engine::RepeatForever::create(Sequence::create({
       MoveBy::create(1, Vec2(0, -120)),
@@ -106,7 +98,7 @@ bool SceneGame02::init() {
 
 void SceneGame02::playOpening() {
   if (QueltoAudio::isMusicEnabled()) QueltoAudio::playBackgroundMusic("sfx/theme_play", true);
-  exitReason_ = 0;
+  exitReason_ = games::ExitReason::Menu;
   chooserOpen_ = 0;
   buttonsReady_ = true;
   trayScale_ = 0.4f;
@@ -296,7 +288,7 @@ void SceneGame02::cekSelesai() {
     engine::Node* p = piece(k);
     if (!p || p->position() != level.targets[k]) return;
   }
-  exitReason_ = 1;
+  exitReason_ = games::ExitReason::Result;
   runAction(Sequence::create({DelayTime::create(0.5f), CallFunc::create([this] { sRing(); }),
                               CallFunc::create([this] { showParticle(); }), DelayTime::create(1.5f),
                               CallFunc::create([this] { afterClosing(); })}));
@@ -313,19 +305,7 @@ void SceneGame02::onKeyReleased(engine::KeyCode key, engine::Event*) {
 }
 
 void SceneGame02::afterClosing() {
-  // The celebration ending in the same frame as the home button's bounce leaves only once.
-  if (closed_) return;
-  closed_ = true;
-  QueltoAudio::stopAllEffects();
-  QueltoAudio::stopBackgroundMusic();
-  stopAllActions();
-  if (exitReason_ == 0) {
-    scenes::replaceScene("SceneMenu", engine::TransitionKind::Fade, 0.5f);
-    return;
-  }
-  GlobalVar::resultsGame = 2;
-  GlobalVar::resultsScore = 0;
-  GlobalVar::resultsStar = games::starsFromShare(correctDrops_, picks_);
-  GlobalVar::resultsType = 0;
-  scenes::replaceScene("SceneResult", engine::TransitionKind::TilesTopRightToBottomLeft, 0.5f);
+  exit_.leave(
+      *this, kWayOut, exitReason_,
+      {.game = 2, .score = 0, .stars = games::starsFromShare(correctDrops_, picks_), .type = 0});
 }

@@ -9,6 +9,7 @@
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/sprite.h"
+#include "scenes/games/game_exit.h"
 #include "scenes/games/puzzle_levels.h"
 
 class SceneGame02 : public engine::Layer {
@@ -63,8 +64,8 @@ class SceneGame02 : public engine::Layer {
   int draggedPiece_ = 0;
   int picks_ = 0;
   int correctDrops_ = 0;
-  int exitReason_ = 0;
+  games::ExitReason exitReason_ = games::ExitReason::Menu;
   int level_ = 1;
   int chooserOpen_ = 0;
-  bool closed_ = false;
+  games::GameExit exit_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/io/texture_cache.h"
 #include "scenes/common/scene_conventions.h"
@@ -33,15 +32,7 @@ constexpr float kHenY = 584;
 constexpr float kEggStartY = 625;
 // The basket catches with its middle only: this much of each side does not count.
 constexpr float kBasketRim = 80;
-
-engine::Sprite* addPicture(engine::Node* parent, const std::string& file, const std::string& name,
-                           Vec2 pos) {
-  auto sprite = scenes::sprite(file);
-  sprite->setName(name);
-  sprite->setPosition(pos);
-  parent->addChild(sprite);
-  return sprite.get();
-}
+constexpr games::WayOut kWayOut{.seconds = 0.5f, .toResult = engine::TransitionKind::TilesUp};
 
 bool intersects(const Rect& a, const Rect& b) {
   return !(a.maxX() < b.minX() || b.maxX() < a.minX() || a.maxY() < b.minY() ||
@@ -56,11 +47,13 @@ bool SceneGame03::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame03");
 
-  addPicture(this, "SceneGame03/Background.jpg", "Background", Vec2(512, 384));
-  engine::Sprite* timerPanel = addPicture(this, "PanelTimer.png", "PanelTimer", Vec2(524, 719));
-  engine::Sprite* scorePanel = addPicture(this, "PanelScore.png", "PanelScore", Vec2(856, 719));
-  rightButton_ = addPicture(this, "ButtonNext.png", "ButtonRight", Vec2(944, 284));
-  leftButton_ = addPicture(this, "ButtonPrev.png", "ButtonLeft", Vec2(80, 284));
+  scenes::addSprite(this, "SceneGame03/Background.jpg", "Background", Vec2(512, 384));
+  engine::Sprite* timerPanel =
+      scenes::addSprite(this, "PanelTimer.png", "PanelTimer", Vec2(524, 719));
+  engine::Sprite* scorePanel =
+      scenes::addSprite(this, "PanelScore.png", "PanelScore", Vec2(856, 719));
+  rightButton_ = scenes::addSprite(this, "ButtonNext.png", "ButtonRight", Vec2(944, 284));
+  leftButton_ = scenes::addSprite(this, "ButtonPrev.png", "ButtonLeft", Vec2(80, 284));
 
   if (auto sheet = engine::TextureCache::instance().addImage("gfx/SceneGame03/Ayam.png")) {
     henFrameA_ = engine::SpriteFrame::create(sheet, Rect(0, 0, 144, 156));
@@ -75,13 +68,13 @@ bool SceneGame03::init() {
     hens_[h] = hen.get();
   }
 
-  basket_ = addPicture(this, "SceneGame03/Keranjang.png", "Basket", Vec2(512, 170));
+  basket_ = scenes::addSprite(this, "SceneGame03/Keranjang.png", "Basket", Vec2(512, 170));
   engine::Size basketSize = basket_->contentSize();
-  eggInBasket_ = addPicture(basket_, "SceneGame03/ApelUtuh.png", "BasketEgg",
-                            Vec2(basketSize.width / 2, basketSize.height));
+  eggInBasket_ = scenes::addSprite(basket_, "SceneGame03/ApelUtuh.png", "BasketEgg",
+                                   Vec2(basketSize.width / 2, basketSize.height));
   eggInBasket_->setOpacity(0);
-  addPicture(basket_, "SceneGame03/Keranjang.png", "BasketFront",
-             Vec2(basketSize.width / 2, basketSize.height / 2));
+  scenes::addSprite(basket_, "SceneGame03/Keranjang.png", "BasketFront",
+                    Vec2(basketSize.width / 2, basketSize.height / 2));
 
   homeButton_ = games::addHomeButton(
       this, Vec2(70, 708), [this](engine::Node* sender) { defaultButtonCallback(sender); });
@@ -109,7 +102,7 @@ void SceneGame03::playOpening() {
   if (QueltoAudio::isMusicEnabled()) QueltoAudio::playBackgroundMusic("sfx/theme_play", true);
   timeLeft_ = kStartTime;
   score_ = 0;
-  exitReason_ = 0;
+  exitReason_ = games::ExitReason::Menu;
   eggsLaid_ = 0;
   eggsCaught_ = 0;
   eggInBasket_->setOpacity(0);
@@ -288,7 +281,7 @@ void SceneGame03::cekWaktu(float) {
   stopAllActions();
   basket_->stopAllActions();
   basket_->unschedule("cekKenaApel");
-  exitReason_ = 1;
+  exitReason_ = games::ExitReason::Result;
   runAction(Sequence::create({DelayTime::create(0.2f), CallFunc::create([this] { sRing(); }),
                               DelayTime::create(1), CallFunc::create([this] { afterClosing(); })}));
 }
@@ -308,19 +301,9 @@ void SceneGame03::defaultButtonCallback(engine::Node* sender) {
 }
 
 void SceneGame03::afterClosing() {
-  // The end of the run falling in the same frame as the home button's bounce leaves only once.
-  if (closed_) return;
-  closed_ = true;
-  QueltoAudio::stopAllEffects();
-  QueltoAudio::stopBackgroundMusic();
-  stopAllActions();
-  if (exitReason_ == 0) {
-    scenes::replaceScene("SceneMenu", engine::TransitionKind::Fade, 0.5f);
-    return;
-  }
-  GlobalVar::resultsGame = 3;
-  GlobalVar::resultsScore = score_;
-  GlobalVar::resultsStar = games::starsFromShare(eggsCaught_, eggsLaid_);
-  GlobalVar::resultsType = 1;
-  scenes::replaceScene("SceneResult", engine::TransitionKind::TilesUp, 0.5f);
+  exit_.leave(*this, kWayOut, exitReason_,
+              {.game = 3,
+               .score = score_,
+               .stars = games::starsFromShare(eggsCaught_, eggsLaid_),
+               .type = 1});
 }

@@ -11,6 +11,7 @@
 #include "engine/nodes/menu.h"
 #include "engine/nodes/sprite.h"
 #include "engine/nodes/sprite_frame.h"
+#include "scenes/games/game_exit.h"
 
 class SceneGame03 : public engine::Layer {
  public:
@@ -65,6 +66,6 @@ class SceneGame03 : public engine::Layer {
   int eggsCaught_ = 0;
   bool leftHeld_ = false;
   bool rightHeld_ = false;
-  int exitReason_ = 0;
-  bool closed_ = false;
+  games::ExitReason exitReason_ = games::ExitReason::Menu;
+  games::GameExit exit_;
 };

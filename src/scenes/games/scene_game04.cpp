@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/global_var.h"
 #include "bridge/quelto_analytics.h"
 #include "scenes/common/scene_conventions.h"
 #include "scenes/games/card_turn.h"
@@ -19,6 +18,15 @@ using engine::Vec2;
 
 NOLU_REGISTER_SCENE(SceneGame04);
 
+namespace {
+
+constexpr games::WayOut kWayOut{.seconds = 1,
+                                .toResult = engine::TransitionKind::TilesBottomLeftToTopRight,
+                                .musicBeforeEffects = true,
+                                .ringForResult = true};
+
+}  // namespace
+
 engine::ScenePtr SceneGame04::scene() { return scenes::makeScene<SceneGame04>(); }
 
 bool SceneGame04::init() {
@@ -26,18 +34,11 @@ bool SceneGame04::init() {
   QueltoAnalytics::logScreen("SceneGame04");
   for (int i = 0; i < games::kCardPictures; ++i) pictureFiles_[i] = games::kCardPictureFiles[i];
 
-  auto background = scenes::sprite("BackgroundNotif.jpg");
-  background->setPosition(512, 384);
-  background->setName("BackgroundNotif");
-  addChild(background);
-  auto timerPanel = scenes::sprite("PanelTimer.png");
-  timerPanel->setPosition(520, 712);
-  timerPanel->setName("PanelTimer");
-  addChild(timerPanel);
-  auto scorePanel = scenes::sprite("PanelScore.png");
-  scorePanel->setPosition(854, 712);
-  scorePanel->setName("PanelScore");
-  addChild(scorePanel);
+  scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  engine::Sprite* timerPanel =
+      scenes::addSprite(this, "PanelTimer.png", "PanelTimer", Vec2(520, 712));
+  engine::Sprite* scorePanel =
+      scenes::addSprite(this, "PanelScore.png", "PanelScore", Vec2(854, 712));
 
   auto timerLabel = games::panelLabel(games::minutesSeconds(0), engine::TextHAlign::Left);
   timerLabel->setPosition(135, 30);
@@ -213,7 +214,7 @@ void SceneGame04::cekKartu() {
       bKartuFinish();
     } else if (stage_ == games::kMemoryStages) {
       unschedule("updateTimer");
-      exitReason_ = 1;
+      exitReason_ = games::ExitReason::Result;
       afterClosing();
     } else {
       ++stage_;
@@ -269,25 +270,12 @@ void SceneGame04::onKeyReleased(engine::KeyCode key, engine::Event*) {
 void SceneGame04::defaultButtonCallback(engine::Node* sender) {
   QueltoAudio::playEffect("sfx/touch", false, false);
   if (sender != homeButton_) return;
-  exitReason_ = 0;
+  exitReason_ = games::ExitReason::Menu;
   homeButton_->runAction(scenes::buttonBounce([this] { afterClosing(); }));
 }
 
 void SceneGame04::afterClosing() {
-  // A run that ends in the same frame as the home button's bounce leaves only once.
-  if (closed_) return;
-  closed_ = true;
-  QueltoAudio::stopBackgroundMusic();
-  QueltoAudio::stopAllEffects();
-  stopAllActions();
-  if (exitReason_ == 0) {
-    scenes::replaceScene("SceneMenu", engine::TransitionKind::Fade, 1);
-    return;
-  }
-  QueltoAudio::playEffect("sfx/timering", false, false);
-  GlobalVar::resultsGame = 4;
-  GlobalVar::resultsScore = score_;
-  GlobalVar::resultsType = 1;
-  GlobalVar::resultsStar = games::starsFromElapsed(elapsedSeconds_);
-  scenes::replaceScene("SceneResult", engine::TransitionKind::TilesBottomLeftToTopRight, 1);
+  exit_.leave(
+      *this, kWayOut, exitReason_,
+      {.game = 4, .score = score_, .stars = games::starsFromElapsed(elapsedSeconds_), .type = 1});
 }

@@ -10,6 +10,7 @@
 #include "engine/nodes/layer.h"
 #include "engine/nodes/menu.h"
 #include "engine/nodes/sprite.h"
+#include "scenes/games/game_exit.h"
 #include "scenes/games/memory_boards.h"
 
 class SceneGame04 : public engine::Layer {
@@ -62,6 +63,6 @@ class SceneGame04 : public engine::Layer {
   std::array<int, games::kCardPictures> pictureOrder_{};
   std::array<std::string, games::kCardPictures> pictureFiles_;
   bool touchEnabled_ = false;
-  int exitReason_ = 0;
-  bool closed_ = false;
+  games::ExitReason exitReason_ = games::ExitReason::Menu;
+  games::GameExit exit_;
 };

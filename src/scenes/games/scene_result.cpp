@@ -17,17 +17,6 @@ namespace {
 constexpr std::array<const char*, 5> kGameScenes{"SceneMenu", "SceneGame01", "SceneGame02",
                                                  "SceneGame03", "SceneGame04"};
 
-// Named after the picture, with a number where several share one.
-engine::Sprite* addPicture(engine::Node* parent, const std::string& file, Vec2 pos, float scale = 1,
-                           int number = 0) {
-  auto sprite = scenes::sprite(file);
-  sprite->setName(scenes::pictureName(file) + (number > 0 ? std::to_string(number) : ""));
-  sprite->setPosition(pos);
-  sprite->setScale(scale);
-  parent->addChild(sprite);
-  return sprite.get();
-}
-
 }  // namespace
 
 engine::ScenePtr SceneResult::scene() { return scenes::makeScene<SceneResult>(); }
@@ -36,27 +25,38 @@ bool SceneResult::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneResult");
 
-  addPicture(this, "BackgroundNotif.jpg", Vec2(512, 384));
-  addPicture(this, "ResultsDialogBox.png", Vec2(512, 414));
-  addPicture(this, "ResultsTitle.png", Vec2(512, 678));
+  scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
+  scenes::addSprite(this, "ResultsDialogBox.png", "ResultsDialogBox", Vec2(512, 414));
+  scenes::addSprite(this, "ResultsTitle.png", "ResultsTitle", Vec2(512, 678));
   for (int g = 0; g < 4; ++g) {
-    gamePictures_[g] =
-        addPicture(this, "ButtonPermainan" + std::to_string(g + 1) + ".png", Vec2(238, 384));
+    const std::string picture = "ButtonPermainan" + std::to_string(g + 1);
+    gamePictures_[g] = scenes::addSprite(this, picture + ".png", picture, Vec2(238, 384));
   }
-  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 488), 1, 1);
-  addPicture(this, "ResultsPanelSkordanBintang.png", Vec2(658, 282), 1, 2);
+  scenes::addSprite(this, "ResultsPanelSkordanBintang.png", "ResultsPanelSkordanBintang1",
+                    Vec2(658, 488));
+  scenes::addSprite(this, "ResultsPanelSkordanBintang.png", "ResultsPanelSkordanBintang2",
+                    Vec2(658, 282));
   for (int k = 0; k < 5; ++k) {
-    addPicture(this, "ResultsBintangAbu.png", Vec2(458 + 100 * k, 289), 1, k + 1);
+    scenes::addSprite(this, "ResultsBintangAbu.png", "ResultsBintangAbu" + std::to_string(k + 1),
+                      Vec2(458 + 100 * k, 289));
   }
   for (int k = 0; k < 5; ++k) {
-    goldStars_[k] = addPicture(this, "ResultsBintangGold.png", Vec2(458 + 100 * k, 289), 0, k + 1);
+    goldStars_[k] =
+        scenes::addSprite(this, "ResultsBintangGold.png",
+                          "ResultsBintangGold" + std::to_string(k + 1), Vec2(458 + 100 * k, 289));
   }
-  playAgain_ = addPicture(this, "ResultsButtonMainLagi.png", Vec2(960, 690), 0);
-  menuButton_ = addPicture(this, "ResultsButtonMenu.png", Vec2(65, 690), 0);
+  playAgain_ =
+      scenes::addSprite(this, "ResultsButtonMainLagi.png", "ResultsButtonMainLagi", Vec2(960, 690));
+  menuButton_ =
+      scenes::addSprite(this, "ResultsButtonMenu.png", "ResultsButtonMenu", Vec2(65, 690));
   for (int n = 0; n < 5; ++n) {
-    verdicts_[n] =
-        addPicture(this, "ResultsHasil" + std::to_string(n + 1) + ".png", Vec2(658, 488), 0);
+    const std::string picture = "ResultsHasil" + std::to_string(n + 1);
+    verdicts_[n] = scenes::addSprite(this, picture + ".png", picture, Vec2(658, 488));
   }
+  for (engine::Sprite* hidden : goldStars_) hidden->setScale(0);
+  for (engine::Sprite* hidden : verdicts_) hidden->setScale(0);
+  playAgain_->setScale(0);
+  menuButton_->setScale(0);
   auto score = engine::Label::createWithTTF(std::to_string(GlobalVar::resultsScore),
                                             "fonts/MarkerFelt.ttf", 55, engine::Size(120, 96),
                                             engine::TextHAlign::Center, engine::TextVAlign::Center);

@@ -23,13 +23,6 @@ std::string numbered(const char* format, int n) {
   return text;
 }
 
-Sprite* addTo(Node* parent, SpritePtr sprite, const std::string& name, Vec2 position, int z = 0) {
-  sprite->setName(name);
-  sprite->setPosition(position);
-  parent->addChild(sprite, z);
-  return sprite.get();
-}
-
 // A closed panel rests just above the top edge of the screen.
 SpritePtr panelRoot(const std::string& name) {
   auto root = scenes::sprite("BackgroundNotif.jpg");
@@ -45,46 +38,45 @@ void touchSound() { QueltoAudio::playEffect("sfx/touch", false, false); }
 void SceneMenu::buildGameChooser() {
   auto root = panelRoot("GameChooser");
   gameRoot_ = root.get();
-  addTo(gameRoot_, scenes::sprite("PanelPilihHalaman.png"), "GameChooserPanel", Vec2(512, 384));
-  gameTitle_ = addTo(gameRoot_, scenes::sprite("TitlePilihPermainan.png"), "TitlePilihPermainan",
-                     Vec2(512, 705));
+  scenes::addSprite(gameRoot_, "PanelPilihHalaman.png", "GameChooserPanel", Vec2(512, 384));
+  gameTitle_ = scenes::addSprite(gameRoot_, "TitlePilihPermainan.png", "TitlePilihPermainan",
+                                 Vec2(512, 705));
   GlobalVar::setAnchor(gameTitle_, Vec2(0.1f, 0.1f));
   gameTitle_->setOpacity(0);
   gameTitle_->setRotation(-50);
   for (int n = 1; n <= 4; ++n) {
-    Sprite* button = addTo(gameRoot_, scenes::sprite(numbered("ButtonPermainan%d.png", n)),
-                           numbered("ButtonPermainan%d", n), Vec2(128 + 256 * (n - 1), 384), 6);
+    Sprite* button =
+        scenes::addSprite(gameRoot_, numbered("ButtonPermainan%d.png", n),
+                          numbered("ButtonPermainan%d", n), Vec2(128 + 256 * (n - 1), 384), 6);
     GlobalVar::setAnchor(button, Vec2(0.5f, 0.5f));
     gameButtons_[n - 1] = button;
   }
-  gameClose_ =
-      addTo(gameRoot_, scenes::sprite("ButtonClose.png"), "GameChooserClose", Vec2(970, 714));
+  gameClose_ = scenes::addSprite(gameRoot_, "ButtonClose.png", "GameChooserClose", Vec2(970, 714));
   addChild(root, 2);
 }
 
 void SceneMenu::buildPageChooser() {
   auto root = panelRoot("PageChooser");
   pageRoot_ = root.get();
-  addTo(pageRoot_, scenes::sprite("PanelPilihHalaman.png"), "PageChooserPanel", Vec2(512, 384));
-  pageTitle_ = addTo(pageRoot_, scenes::sprite("TitlePilihHalaman.png"), "TitlePilihHalaman",
-                     Vec2(512, 705));
+  scenes::addSprite(pageRoot_, "PanelPilihHalaman.png", "PageChooserPanel", Vec2(512, 384));
+  pageTitle_ =
+      scenes::addSprite(pageRoot_, "TitlePilihHalaman.png", "TitlePilihHalaman", Vec2(512, 705));
   pageTitle_->setScaleX(0);
-  pageClose_ =
-      addTo(pageRoot_, scenes::sprite("ButtonClose.png"), "PageChooserClose", Vec2(970, 714));
-  glowA_ = addTo(pageRoot_, scenes::sprite("GlowPreviewScene.png"), "GlowPreviewScene1", Vec2());
-  glowB_ = addTo(pageRoot_, scenes::sprite("GlowPreviewScene.png"), "GlowPreviewScene2", Vec2());
+  pageClose_ = scenes::addSprite(pageRoot_, "ButtonClose.png", "PageChooserClose", Vec2(970, 714));
+  glowA_ = scenes::addSprite(pageRoot_, "GlowPreviewScene.png", "GlowPreviewScene1", Vec2());
+  glowB_ = scenes::addSprite(pageRoot_, "GlowPreviewScene.png", "GlowPreviewScene2", Vec2());
   autoPlayButton_ =
-      addTo(pageRoot_, scenes::sprite("ButtonOtomatis.png"), "ButtonOtomatis", Vec2(292, 60));
+      scenes::addSprite(pageRoot_, "ButtonOtomatis.png", "ButtonOtomatis", Vec2(292, 60));
   readSelfButton_ =
-      addTo(pageRoot_, scenes::sprite("ButtonBacaSendiri.png"), "ButtonBacaSendiri", Vec2(732, 60));
+      scenes::addSprite(pageRoot_, "ButtonBacaSendiri.png", "ButtonBacaSendiri", Vec2(732, 60));
   autoPlayButton_->setOpacity(0);
   readSelfButton_->setOpacity(0);
   static constexpr float kColumns[] = {128, 384, 640, 896};
   static constexpr float kRows[] = {545, 385, 225};
   for (int n = 1; n <= CustomVar::numScene && n <= int(previews_.size()); ++n) {
-    previews_[n - 1] =
-        addTo(pageRoot_, scenes::sprite(numbered("PreviewScene%d.png", n)),
-              numbered("PreviewScene%d", n), Vec2(kColumns[(n - 1) % 4], kRows[(n - 1) / 4]));
+    previews_[n - 1] = scenes::addSprite(pageRoot_, numbered("PreviewScene%d.png", n),
+                                         numbered("PreviewScene%d", n),
+                                         Vec2(kColumns[(n - 1) % 4], kRows[(n - 1) / 4]));
   }
   addChild(root, 2);
 }
@@ -92,19 +84,16 @@ void SceneMenu::buildPageChooser() {
 void SceneMenu::buildExitDialog() {
   auto root = panelRoot("ExitDialog");
   exitRoot_ = root.get();
-  addTo(exitRoot_, scenes::sprite("PanelDialog.png"), "PanelDialog", Vec2(512, 370));
-  exitStrip_ = addTo(exitRoot_, scenes::sprite("PanelButtonSetting.png"), "PanelButtonSetting",
-                     Vec2(-255, 715));
+  scenes::addSprite(exitRoot_, "PanelDialog.png", "PanelDialog", Vec2(512, 370));
+  exitStrip_ =
+      scenes::addSprite(exitRoot_, "PanelButtonSetting.png", "PanelButtonSetting", Vec2(-255, 715));
   exitStrip_->setScale(0.85f);
-  addTo(exitRoot_, scenes::sprite("TeksReview.png"), "TeksReview", Vec2(512, 420));
-  exitClose_ =
-      addTo(exitRoot_, scenes::sprite("ButtonClose.png"), "ExitDialogClose", Vec2(970, 714));
-  reviewButton_ =
-      addTo(exitRoot_, scenes::sprite("ButtonReview.png"), "ButtonReview", Vec2(512, 200));
+  scenes::addSprite(exitRoot_, "TeksReview.png", "TeksReview", Vec2(512, 420));
+  exitClose_ = scenes::addSprite(exitRoot_, "ButtonClose.png", "ExitDialogClose", Vec2(970, 714));
+  reviewButton_ = scenes::addSprite(exitRoot_, "ButtonReview.png", "ButtonReview", Vec2(512, 200));
   reviewButton_->runAction(RepeatForever::create(
       Sequence::create({ScaleTo::create(1, 0.95f, 1), ScaleTo::create(1, 1, 1)})));
-  exitButton_ =
-      addTo(exitRoot_, scenes::sprite("ButtonKeluar.png"), "ButtonKeluar", Vec2(125, 715));
+  exitButton_ = scenes::addSprite(exitRoot_, "ButtonKeluar.png", "ButtonKeluar", Vec2(125, 715));
   exitButton_->setScale(0);
 
   auto badge = Sprite::create("internal/MoreApps/AddColor.png");

@@ -1,5 +1,7 @@
 #include "services/res/quelto_res.h"
 
+#include <string_view>
+
 #include "engine/base/color.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -15,6 +17,32 @@ constexpr float kPressedScale = 0.9f;
 constexpr float kShrunkPart = 0.1f;
 // A root of this many characters or fewer is read again from the store at every call.
 constexpr size_t kShortRoot = 4;
+
+// A root names a folder of the packaged files: a relative path that never climbs above them. An
+// absolute path or "../.." would make every picture and sound load from another folder.
+bool staysInThePackage(const std::string& root) {
+  if (!root.empty() && root.front() == '/') return false;
+  int depth = 0;
+  size_t start = 0;
+  while (start <= root.size()) {
+    size_t end = root.find('/', start);
+    if (end == std::string::npos) end = root.size();
+    const std::string_view part(root.data() + start, end - start);
+    if (part == "..") {
+      if (--depth < 0) return false;
+    } else if (!part.empty() && part != ".") {
+      ++depth;
+    }
+    start = end + 1;
+  }
+  return true;
+}
+
+// The last root refused, so that one stored value is reported once, not at every sound.
+std::string& refusedRoot() {
+  static std::string root;
+  return root;
+}
 
 }  // namespace
 
@@ -69,6 +97,17 @@ engine::Vec2 QueltoRes::getButtonPosition(const engine::Sprite* sprite, int anch
 
 std::string QueltoRes::getResourcesPath() {
   if (respath.size() > kShortRoot) return respath;
-  respath = QueltoUserData::LoadStringData("resourcespath", "");
+  std::string stored = QueltoUserData::LoadStringData("resourcespath", "");
+  if (!staysInThePackage(stored)) {
+    if (stored != refusedRoot()) {
+      engine::log(
+          "QueltoRes: the stored resourcespath \"%s\" leaves the packaged files; using "
+          "the default",
+          stored.c_str());
+      refusedRoot() = stored;
+    }
+    stored.clear();
+  }
+  respath = std::move(stored);
   return respath;
 }

@@ -1,0 +1,33 @@
+#include "scenes/games/game_exit.h"
+
+#include "app/global_var.h"
+#include "scenes/common/scene_change.h"
+#include "services/audio/quelto_audio.h"
+
+namespace games {
+
+void GameExit::leave(engine::Layer& game, const WayOut& way, ExitReason reason,
+                     const GameResult& result) {
+  if (left_) return;
+  left_ = true;
+  if (way.musicBeforeEffects) {
+    QueltoAudio::stopBackgroundMusic();
+    QueltoAudio::stopAllEffects();
+  } else {
+    QueltoAudio::stopAllEffects();
+    QueltoAudio::stopBackgroundMusic();
+  }
+  game.stopAllActions();
+  if (reason == ExitReason::Menu) {
+    scenes::replaceScene("SceneMenu", engine::TransitionKind::Fade, way.seconds);
+    return;
+  }
+  if (way.ringForResult) QueltoAudio::playEffect("sfx/timering", false, false);
+  GlobalVar::resultsGame = result.game;
+  GlobalVar::resultsScore = result.score;
+  GlobalVar::resultsStar = result.stars;
+  GlobalVar::resultsType = result.type;
+  scenes::replaceScene("SceneResult", way.toResult, way.seconds);
+}
+
+}  // namespace games
