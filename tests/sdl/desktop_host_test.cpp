@@ -26,8 +26,9 @@ ParsedOptions parse(std::vector<const char*> args) {
 
 TEST(DesktopOptions, ReadsEveryOption) {
   auto p = parse({"--assets", "/studio", "--data", "/d", "--window", "1280x720", "--fullscreen",
-                  "--assets", "/pack.zip"});
+                  "--record", "/r.sim", "--assets", "/pack.zip"});
   ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.recordFile, "/r.sim");
   EXPECT_EQ(p.options.assets, (std::vector<std::string>{"/studio", "/pack.zip"}));
   EXPECT_EQ(p.options.dataDir, "/d");
   EXPECT_EQ(p.options.window, engine::Size(1280, 720));
@@ -42,7 +43,8 @@ TEST(DesktopOptions, RefusesBadCommandLines) {
       {"--assets"},          {"--window", "1280"},
       {"--window", "0x720"}, {"--window", "12x34x5"},
       {"--window", "-5x10"}, {"--window", "99999x10"},
-      {"--frobnicate"},      {"stray"}};
+      {"--frobnicate"},      {"stray"},
+      {"--record"}};
   for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
 }
 
