@@ -8,9 +8,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/headless/ogg_length.h"
 #include "engine/io/asset_source.h"
 #include "engine/io/files.h"
+#include "ogg_reader.h"
+#include "sound_check.h"
 
 namespace assetgen {
 
@@ -69,18 +70,6 @@ void checkPicture(const Entry& entry, const std::string& bytes, CheckReport& rep
   SDL_FreeSurface(image);
 }
 
-void checkSound(const Entry& entry, const std::string& fullPath, CheckReport& report) {
-  const double seconds = engine::headless::oggLength(fullPath).value_or(-1);
-  if (seconds <= 0) {
-    report.undecodable.push_back(entry.file + " (not Ogg Vorbis)");
-    return;
-  }
-  const double limit = entry.data.value("max_seconds", 0.0);
-  if (limit > 0 && seconds > limit)
-    report.tooLong.push_back(entry.file + ": " + format(seconds) + " s, at most " + format(limit) +
-                             " s");
-}
-
 }  // namespace
 
 double oggSeconds(const std::filesystem::path& path) {
@@ -93,6 +82,7 @@ double oggSeconds(const std::filesystem::path& path) {
 
 CheckReport checkPack(const Manifest& manifest, const std::vector<std::string>& locations) {
   CheckReport report;
+  LoudnessCheck loudness;
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   engine::files::setSearchPaths(locations);
   const auto& paths = engine::files::searchPaths();
@@ -112,9 +102,21 @@ CheckReport checkPack(const Manifest& manifest, const std::vector<std::string>& 
     if (entry.kind == Entry::Kind::Picture) {
       checkPicture(entry, *bytes, report);
     } else if (entry.kind == Entry::Kind::Sound) {
-      checkSound(entry, fullPath, report);
+      const auto pcm = readPackedOgg(fullPath);
+      if (!pcm) {
+        report.undecodable.push_back(entry.file + " (not Ogg Vorbis)");
+        continue;
+      }
+      const double seconds = pcm->seconds();
+      const double limit = entry.data.value("max_seconds", 0.0);
+      if (limit > 0 && seconds > limit)
+        report.tooLong.push_back(entry.file + ": " + format(seconds) + " s, at most " +
+                                 format(limit) + " s");
+      loudness.add(entry, *pcm, report.wrongLoudness);
     }
   }
+  loudness.comparePages(manifest, report.wrongLoudness);
+  report.loudness = loudness.measured();
   std::set<std::string> known;
   for (const auto& entry : manifest.entries()) known.insert(entry.file);
   const auto& sources = engine::files::sources();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct CheckReport {
   std::vector<std::string> wrongSheet;  // a sheet picture that its cells do not tile
   std::vector<std::string> undecodable;
   std::vector<std::string> tooLong;
+  std::vector<std::string> wrongLoudness;
+  // The loudness of every sound, in LUFS, by file.
+  std::map<std::string, double> loudness;
   // Not faults: the files taken from a location before the last (a studio's own, laid over the
   // generated pack), and the files of such a location that no scene uses (a misspelt name).
   std::vector<std::string> fromOverlay;
@@ -22,7 +26,7 @@ struct CheckReport {
 
   bool ok() const {
     return missing.empty() && wrongSize.empty() && wrongSheet.empty() && undecodable.empty() &&
-           tooLong.empty();
+           tooLong.empty() && wrongLoudness.empty();
   }
 };
 
