@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "image_io.h"
 #include "manifest.h"
@@ -20,11 +21,11 @@ namespace {
 class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The process id too: other builds on the machine run the same test at the same time.
+    // The process id keeps runs of several checkouts on one machine apart.
     dir_ = fs::temp_directory_path() /
            ("nolu-check-" +
             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "gfx");
     fs::create_directories(dir_ / "sfx");
