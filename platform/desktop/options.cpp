@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/desktop/start_scene.h"
+
 namespace desktop {
 
 namespace {
@@ -41,6 +43,17 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       out.options.version = true;
     } else if (arg == "--fullscreen") {
       out.options.fullscreen = true;
+    } else if (arg == "--mute") {
+      out.options.mute = true;
+    } else if (arg == "--start") {
+      if (!value(out.options.start)) return out;
+      if (!parseStartScene(out.options.start)) {
+        out.error =
+            "--start wants menu, page1 ... page12 (page1-read-to-me ...), end, game1 ... "
+            "game4 or parents, not \"" +
+            out.options.start + "\"";
+        return out;
+      }
     } else if (arg == "--assets") {
       std::string location;
       if (!value(location)) return out;
@@ -60,6 +73,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         out.error = "--window wants WIDTHxHEIGHT, e.g. 1280x720, not \"" + size + "\"";
         return out;
       }
+      out.options.windowGiven = true;
     } else {
       out.error = "unknown option \"" + std::string(arg) + "\"";
       return out;
@@ -69,15 +83,22 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR|ZIP]... [--data DIR] [--window WxH] [--fullscreen]\n"
-         "            [--script FILE] [--frame-log FILE] [--record FILE] [--help] [--version]\n"
+  return "usage: nolu [--start PLACE] [--mute] [--fullscreen] [--window WxH]\n"
+         "            [--assets DIR|ZIP]... [--data DIR] [--script FILE] [--frame-log FILE]\n"
+         "            [--record FILE] [--help] [--version]\n"
+         "  --start PLACE  open at once at: menu, page1 ... page12 (the child reads),\n"
+         "                 page1-read-to-me ... page12-read-to-me, end, game1 ... game4, or\n"
+         "                 parents (the parents' area, behind its gate)\n"
+         "  --mute         no sound at all this time\n"
          "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/), a "
          "folder\n"
-         "                 or a zip; several: the first holding a file wins\n"
+         "                 or a zip; several: the first holding a file wins; default:\n"
+         "                 ../share/nolu-bayuseta beside the program, else\n"
+         "                 $XDG_DATA_DIRS/nolu-bayuseta\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
-         "  --fullscreen   fill the screen\n"
+         "  --fullscreen   fill the screen (F11 switches; the choice is remembered)\n"
          "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
          "                 input), the trace on standard output; ends with the script\n"
          "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"

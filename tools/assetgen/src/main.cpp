@@ -13,6 +13,7 @@
 
 #include "check.h"
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
@@ -33,6 +34,7 @@ int usage() {
                "       nolu-assets check DIR|ZIP... [--manifest FILE] [--loudness]\n"
                "         (several: the pack as --assets lays them, the first holding a file wins)\n"
                "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets icons --out DIR --name NAME\n"
                "       nolu-assets sheet SCENE OUT.png [--content DIR]\n"
                "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
                "       nolu-assets zip DIR OUT.zip\n");
@@ -127,6 +129,13 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "icons") {
+      const char* out = option(argc, argv, "--out", nullptr);
+      const char* name = option(argc, argv, "--name", nullptr);
+      if (!out || !name) return usage();
+      assetgen::writeDesktopIcons(out, name);
+      return 0;
+    }
     if (command == "sheet") return sheet(argc, argv);
     if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
     if (command == "zip" && argc == 4) {
