@@ -91,3 +91,12 @@ bool QueltoUserData::LoadBoolData(const std::string& key, bool def) {
                       [&](bool v) { SaveBoolData(key, v); }};
   return reader.read(key, def);
 }
+
+void QueltoUserData::RemoveData(const std::vector<std::string>& keys) {
+  _checkSuperKey();
+  std::vector<std::string> names;
+  for (const std::string& key : keys) {
+    if (auto name = _EncryptString(key, true)) names.push_back(*name);
+  }
+  store().remove(names);
+}

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QueltoUserData {
  public:
@@ -47,4 +48,6 @@ class QueltoUserData {
   static int LoadIntData(const std::string& key, int def);
   static float LoadFloatData(const std::string& key, float def);
   static bool LoadBoolData(const std::string& key, bool def);
+  // Removes the scrambled entries of the keys (a plain entry of the same name stays).
+  static void RemoveData(const std::vector<std::string>& keys);
 };
