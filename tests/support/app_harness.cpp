@@ -68,8 +68,10 @@ bool AppHarness::launch() {
   return true;
 }
 
-bool AppHarness::launchInto(const std::string& className) {
+bool AppHarness::launchInto(const std::string& className,
+                            const std::function<void()>& beforeScene) {
   if (!scenes::isRegistered(className) || !launch()) return false;
+  if (beforeScene) beforeScene();
   // The splash's sounds must not play on in the chosen scene.
   QueltoAudio::stopAllEffects();
   host_->clearEvents();

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,7 +54,8 @@ class AppHarness {
   bool launch();
   // Launches, then replaces the splash by a new scene of the class at once (no transition); the
   // events recorded until then are dropped. False when the class is not registered.
-  bool launchInto(const std::string& className);
+  // beforeScene runs between the two, e.g. to store a parent's option the scene reads.
+  bool launchInto(const std::string& className, const std::function<void()>& beforeScene = {});
 
   // --- the running scene ---
   nlohmann::json dump() const;

@@ -47,6 +47,8 @@ void addPanelDrawers(DrawerTable& table);
 void addGameDrawers(DrawerTable& table);
 // The game chooser's cards; part of the game table.
 void addGameCardDrawers(DrawerTable& table);
+// The parents' options and progress pages (draw_parents.cpp).
+void addParentDrawers(DrawerTable& table);
 
 // Shared pieces of the house style, used by several tables.
 // face: "" for the whole face, or no_eyes, white_eyes, no_mouth, no_beard where a separate part

@@ -32,6 +32,7 @@ const DrawerTable& drawers() {
     addSceneDrawers(t);
     addInterfaceDrawers(t);
     addGameDrawers(t);
+    addParentDrawers(t);
     return t;
   }();
   return table;
