@@ -93,7 +93,7 @@ void drawSprites(benchmark::State& state, bool turning) {
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
-    engine::sdl::FrameRenderer frame(renderer);
+    engine::sdl::FrameRenderer frame(renderer, surface);
     for (auto _ : state) {
       for (Mover& m : movers) {
         engine::Vec2 p = m.sprite->position() + engine::Vec2(m.vx, m.vy);
@@ -118,8 +118,8 @@ void drawSprites(benchmark::State& state, bool turning) {
 void BM_SpritesTurning(benchmark::State& state) { drawSprites(state, true); }
 void BM_SpritesUpright(benchmark::State& state) { drawSprites(state, false); }
 
-BENCHMARK(BM_SpritesTurning)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesUpright)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesTurning)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesUpright)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Frames per second of our SDL backend beside SDL's own sprite benchmark, testsprite2 (Debian's
-# libsdl2-tests), on the same sprite counts, the same 32 x 32 picture (testsprite2's icon) and
-# the same software renderer at 640 x 480. No pass or fail: it prints the figures and the ratios.
+# libsdl2-tests), on the same sprite counts (1,000, 10,000 and 100,000), the same 32 x 32 picture
+# (testsprite2's icon) and the same software renderer at 640 x 480. Upright sprites are set beside
+# testsprite2's plain copies, turning ones beside its mode2 (triangles it cannot recombine). Prints
+# each figure and each ratio (ours / testsprite2); exits 1 when a ratio is below 1.0.
 # Usage: bench/sdl_vs_testsprite.sh [BUILD_DIR]   (default: build; a Release build is best)
 set -eu
 build=${1:-build}
@@ -10,34 +12,42 @@ tests=/usr/libexec/installed-tests/SDL2
 [ -x "$ours" ] || { echo "no $ours: build the sdl_sprites target first" >&2; exit 1; }
 [ -x "$tests/testsprite2" ] || { echo "no testsprite2: apt-get install libsdl2-tests" >&2; exit 1; }
 
-# testsprite2 reports every five seconds; the first report includes start-up, so take the second.
+# testsprite2 reports every five seconds; the first report includes start-up, so take the second
+# (at 100,000 sprites a frame is slow: wait for a second report that counts enough frames).
 testsprite() {
-  (cd "$tests" && SDL_VIDEODRIVER=dummy timeout -s INT 11 ./testsprite2 --renderer software \
+  (cd "$tests" && SDL_VIDEODRIVER=dummy timeout -s INT 16 ./testsprite2 --renderer software \
     --geometry 640x480 "$@" icon.bmp 2>&1 || true) |
     awk '/frames per second/ { n++; if (n == 2) { print $2; exit } }'
 }
 
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
-NOLU_BENCH_SPRITE_BMP="$tests/icon.bmp" SDL_VIDEODRIVER=dummy "$ours" --benchmark_min_time=2 \
+NOLU_BENCH_SPRITE_BMP="$tests/icon.bmp" SDL_VIDEODRIVER=dummy "$ours" --benchmark_min_time=3 \
   --benchmark_format=json >"$json" 2>/dev/null
 ours_fps() {
-  python3 -c "import json,sys; print('%.1f' % next(b['fps'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name'] == sys.argv[2]))" "$json" "$1"
+  python3 -c "import json,sys; print('%.2f' % next(b['fps'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b['name'] == sys.argv[2]))" "$json" "$1"
 }
-
-# Turning sprites are triangles to SDL; upright ones it copies as rectangles. testsprite2 never
-# turns its sprites, so each of ours is set beside its nearest testsprite2 mode: mode2 (triangles
-# it cannot recombine) for turning, plain copies and mode1 (recombinable triangles) for upright.
 ratio() { python3 -c "import sys; print('%.2f' % (float(sys.argv[1]) / float(sys.argv[2])))" "$1" "$2"; }
-printf '%-8s | %9s %9s %6s | %9s %9s %9s %6s\n' sprites turning ts2-mode2 ratio upright \
-  ts2-copy ts2-mode1 ratio
-for n in 1000 10000; do
-  turning=$(ours_fps "BM_SpritesTurning/$n")
+
+below=0
+printf '%-8s | %9s %9s %6s | %9s %9s %6s\n' sprites upright ts2-copy ratio turning ts2-mode2 ratio
+for n in 1000 10000 100000; do
   upright=$(ours_fps "BM_SpritesUpright/$n")
-  triangles=$(testsprite --use-rendergeometry mode2 "$n")
   copies=$(testsprite "$n")
-  mode1=$(testsprite --use-rendergeometry mode1 "$n")
-  printf '%-8s | %9s %9s %6s | %9s %9s %9s %6s\n' "$n" "$turning" "$triangles" \
-    "$(ratio "$turning" "$triangles")" "$upright" "$copies" "$mode1" "$(ratio "$upright" "$mode1")"
+  turning=$(ours_fps "BM_SpritesTurning/$n")
+  triangles=$(testsprite --use-rendergeometry mode2 "$n")
+  r1=$(ratio "$upright" "$copies")
+  r2=$(ratio "$turning" "$triangles")
+  printf '%-8s | %9s %9s %6s | %9s %9s %6s\n' "$n" "$upright" "$copies" "$r1" "$turning" \
+    "$triangles" "$r2"
+  for r in "$r1" "$r2"; do
+    if python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) < 1.0 else 1)" "$r"; then
+      below=1
+    fi
+  done
 done
-echo "(frames per second; ratio: ours / testsprite2)"
+echo "(frames per second; ratio: ours / testsprite2, goal >= 1.0)"
+if [ "$below" -ne 0 ]; then
+  echo "FAIL: slower than testsprite2 somewhere"
+  exit 1
+fi

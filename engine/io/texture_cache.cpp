@@ -52,6 +52,10 @@ void TextureCache::removeTexture(const std::string& path) { textures_.erase(path
 
 void TextureCache::removeAll() { textures_.clear(); }
 
+void TextureCache::removeUnusedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 void TextureCache::setDecoder(ImageDecoder decoder) { decoder_ = std::move(decoder); }
 
 }  // namespace engine

@@ -22,6 +22,9 @@ class TextureCache {
   TexturePtr find(const std::string& path) const;
   void removeTexture(const std::string& path);
   void removeAll();
+  // Drops the textures that nothing but the cache holds (a scene switch: the scene before has
+  // gone, and what the running scene shows stays).
+  void removeUnusedTextures();
   size_t size() const { return textures_.size(); }
   // The backend's decoder; the default reads only the size from PNG and JPEG headers.
   void setDecoder(ImageDecoder decoder);

@@ -53,6 +53,12 @@ FrameLoop* Backend::frameLoop() {
   }
   loop_ = std::make_unique<FrameLoop>(*window);
   if (frameLog_.isOpen()) loop_->setFrameLog(&frameLog_);
+  // A page's pictures and sounds go with it; what the new scene uses stays.
+  loop_->onSceneSwitch([window] {
+    TextureCache::instance().removeUnusedTextures();
+    window->releaseUnused();
+    if (auto* mixer = dynamic_cast<MixerBackend*>(&AudioPlayer::backend())) mixer->releaseIdle();
+  });
   return loop_.get();
 }
 

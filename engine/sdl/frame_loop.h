@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "engine/sdl/frame_log.h"
@@ -18,7 +19,7 @@ namespace engine::sdl {
 class FrameLoop {
  public:
   // At most this many steps in one frame; a longer stall is let go.
-  static constexpr int kMaxStepsPerFrame = 1;
+  static constexpr int kMaxStepsPerFrame = 5;
 
   explicit FrameLoop(Window& window);
 
@@ -29,6 +30,9 @@ class FrameLoop {
   int64_t steps() const { return steps_; }
   // Where each frame is logged; not logged without one.
   void setFrameLog(FrameLog* log) { log_ = log; }
+  // Called after the frame in which a new scene came to run alone (its transition over, the
+  // scene before it gone).
+  void onSceneSwitch(std::function<void()> handler) { onSwitch_ = std::move(handler); }
 
  private:
   // One turn: events, the due steps (at most up to `limit`), the drawing. False when the
@@ -38,6 +42,8 @@ class FrameLoop {
   InputTranslator input_;
   FramePacer pacer_;
   FrameLog* log_ = nullptr;
+  std::function<void()> onSwitch_;
+  const Scene* lastRunning_ = nullptr;
   int64_t steps_ = 0;
   bool wasAnimating_ = false;
 };

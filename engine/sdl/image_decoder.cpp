@@ -2,14 +2,105 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
+#include <vector>
+
+#include "engine/base/log.h"
 
 namespace engine::sdl {
 
 namespace {
 
+// One picture on its way: the file's bytes until decoded, then its pixels.
+struct Pending {
+  std::string path;
+  std::string bytes;
+  std::mutex mutex;
+  std::condition_variable ready;
+  bool done = false;
+  SDL_Surface* surface = nullptr;
+  ~Pending() { SDL_FreeSurface(surface); }
+};
+
+// Only the formats the book ships, by their signature: SDL_image's other loaders take whatever
+// looks like their format (text holding "<svg", for one) and some leak on damaged input.
+SDL_Surface* decode(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = nullptr;
+  if (IMG_isPNG(rw)) {
+    surface = IMG_LoadPNG_RW(rw);
+  } else if (IMG_isJPG(rw)) {
+    surface = IMG_LoadJPG_RW(rw);
+  }
+  SDL_RWclose(rw);
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return argb;
+}
+
+// A few threads that decode pictures in the order asked. Never destroyed: textures may be
+// released, and their decodes finished, while statics are torn down.
+class Workers {
+ public:
+  static Workers& instance() {
+    static auto* workers = new Workers;
+    return *workers;
+  }
+
+  void add(std::shared_ptr<Pending> job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(job));
+      if (threads_.size() < kThreads && threads_.size() < queue_.size()) {
+        threads_.emplace_back([this] { work(); }).detach();
+      }
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  static constexpr size_t kThreads = 3;
+
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return !queue_.empty(); });
+      std::shared_ptr<Pending> job = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      SDL_Surface* surface = decode(job->bytes);
+      {
+        std::lock_guard<std::mutex> done(job->mutex);
+        job->surface = surface;
+        job->done = true;
+        std::string().swap(job->bytes);
+      }
+      job->ready.notify_all();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Pending>> queue_;
+  std::vector<std::thread> threads_;
+};
+
 // Handles made here; the handle is type-erased, so this tells ours from another backend's.
 // Never destroyed: textures may still be released while statics are torn down.
+std::mutex& handlesMutex() {
+  static auto* mutex = new std::mutex;
+  return *mutex;
+}
 std::unordered_set<const void*>& ownHandles() {
   static auto* handles = new std::unordered_set<const void*>;
   return *handles;
@@ -19,34 +110,55 @@ std::unordered_set<const void*>& ownHandles() {
 
 ImageDecoder sdlImageDecoder() {
   return [](const std::string& bytes, Texture& out) {
+    // The size and the file's wholeness at once; a damaged or oversized file is refused here,
+    // as the headless backend refuses it. The PNG reader would otherwise read on past the end of
+    // a damaged file for as long as its chunks say.
     if (!pictureRefusal(bytes).empty()) return false;
+    int w = 0, h = 0;
+    if (!readImageSize(bytes, w, h) || w <= 0 || h <= 0) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    // Only the formats the book ships, by their signature: SDL_image's other loaders take
-    // whatever looks like their format (text holding "<svg", for one) and some leak on damaged
-    // input.
-    SDL_Surface* surface = nullptr;
-    if (IMG_isPNG(rw)) {
-      if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(rw);
-    } else if (IMG_isJPG(rw)) {
-      surface = IMG_LoadJPG_RW(rw);
+    const bool png = rw && IMG_isPNG(rw);
+    const bool jpeg = rw && !png && IMG_isJPG(rw);
+    if (rw) SDL_RWclose(rw);
+    if ((!png && !jpeg) || (png && !pngChunksComplete(bytes))) return false;
+    out.width = w;
+    out.height = h;
+    auto job = std::make_shared<Pending>();
+    job->path = out.path;
+    job->bytes = bytes;
+    {
+      std::lock_guard<std::mutex> lock(handlesMutex());
+      ownHandles().insert(job.get());
     }
-    SDL_RWclose(rw);
-    if (!surface) return false;
-    out.width = surface->w;
-    out.height = surface->h;
-    ownHandles().insert(surface);
-    out.handle = std::shared_ptr<void>(surface, [](void* p) {
-      ownHandles().erase(p);
-      SDL_FreeSurface(static_cast<SDL_Surface*>(p));
+    Workers::instance().add(job);
+    out.handle = std::shared_ptr<void>(job.get(), [job](void* p) mutable {
+      {
+        std::lock_guard<std::mutex> lock(handlesMutex());
+        ownHandles().erase(p);
+      }
+      job.reset();
     });
     return true;
   };
 }
 
-SDL_Surface* decodedSurface(const Texture& texture) {
+Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
+  surface = nullptr;
   void* p = texture.handle.get();
-  return p && ownHandles().count(p) ? static_cast<SDL_Surface*>(p) : nullptr;
+  {
+    std::lock_guard<std::mutex> lock(handlesMutex());
+    if (!p || ownHandles().count(p) == 0) return Decode::NotOurs;
+  }
+  auto* job = static_cast<Pending*>(p);
+  std::unique_lock<std::mutex> lock(job->mutex);
+  if (!job->done && !wait) return Decode::Pending;
+  job->ready.wait(lock, [job] { return job->done; });
+  if (!job->surface) log("render: cannot decode picture %s", job->path.c_str());
+  surface = std::exchange(job->surface, nullptr);
+  lock.unlock();
+  // The pixels have left the texture: another renderer reloads the file.
+  texture.handle.reset();
+  return Decode::Done;
 }
 
 }  // namespace engine::sdl

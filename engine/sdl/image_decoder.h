@@ -1,5 +1,8 @@
-// Picture decoding for the texture cache with SDL_image (PNG, JPEG and whatever else it reads).
-// The decoded pixels ride along in Texture::handle until a renderer uploads them.
+// Picture decoding for the texture cache with SDL_image (PNG and JPEG). The texture cache gets the
+// picture's size from its header at once, after a check that the file is whole; the pixels are
+// decoded by worker threads meanwhile (a scene's pictures at once, in parallel, off the main
+// thread), into the layout the renderers upload. They ride along in Texture::handle until a
+// renderer takes them, which waits for them only if they are not ready yet.
 #pragma once
 
 #include <SDL.h>
@@ -10,8 +13,12 @@ namespace engine::sdl {
 
 ImageDecoder sdlImageDecoder();
 
-// The pixels this decoder left in the texture, or null when the handle is not ours (another
-// backend decoded it, or a renderer already took them).
-SDL_Surface* decodedSurface(const Texture& texture);
+enum class Decode { Done, Pending, NotOurs };
+
+// Takes the pixels this decoder made for the texture (ARGB8888; null when the file did not decode,
+// logged), waiting for them if they are still being decoded and `wait` is set; the caller owns
+// them then. NotOurs when the handle is not ours (another backend decoded it, or a renderer
+// already took them).
+Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface);
 
 }  // namespace engine::sdl

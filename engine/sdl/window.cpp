@@ -20,9 +20,19 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
   }
   // Scaled pictures look smooth, as on the phone.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL's software renderer draws into the window's surface; shown through the window system's
+  // own framebuffer, not uploaded to a GL texture each frame (SDL's default on X11), which costs
+  // more than the drawing. The environment can still ask otherwise.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (driver && SDL_strcasecmp(driver, "software") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     log("window: no renderer: %s", SDL_GetError());
     SDL_DestroyWindow(window);
@@ -37,9 +47,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
 }
 
 Window::Window(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {}
+    : window_(window), renderer_(renderer), frame_(std::make_unique<FrameRenderer>(renderer)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Window::~Window() {
+  names_.reset();
   frame_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -61,8 +75,31 @@ Vec2 Window::pixelsPerUnit() const {
 }
 
 void Window::present(const View& view) {
+  // SDL's software renderer draws into the window's surface (made again when the window is
+  // resized): pictures are blitted straight into it.
+  if (software_) frame_->setCanvas(SDL_GetWindowSurface(window_));
   frame_->drawFrame(view);
+  if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
+}
+
+bool Window::testerKeyBuilt() {
+#ifdef NOLU_TESTER_OVERLAY
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool Window::takeTesterKey(const SDL_Event& event) {
+  if (!testerKeyBuilt()) return false;
+  const bool down = event.type == SDL_KEYDOWN;
+  if ((!down && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F2) return false;
+  if (down && !event.key.repeat) {
+    names_ = names_ ? nullptr : std::make_unique<NameOverlay>(renderer_);
+    log("window: the tester's overlay is %s", names_ ? "on" : "off");
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

@@ -160,6 +160,21 @@ TEST_F(TextureCacheTest, DecodesEachPathOnceAndSharesTheTexture) {
   EXPECT_EQ(cache.size(), 0u);
 }
 
+TEST_F(TextureCacheTest, RemovingUnusedTexturesKeepsThoseStillHeld) {
+  writeFile(dir.file("gfx/Other.png"), pngHeader(8, 8));
+  TexturePtr held = cache.addImage("gfx/Title.png");
+  cache.addImage("gfx/Other.png");
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.find("gfx/Title.png"), held);
+  EXPECT_EQ(cache.find("gfx/Other.png"), nullptr);
+  // Let go of, it is decoded again on the next use.
+  held.reset();
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.size(), 0u);
+  EXPECT_NE(cache.addImage("gfx/Title.png"), nullptr);
+  EXPECT_EQ(decodes, 3);
+}
+
 TEST_F(TextureCacheTest, MissingOrUndecodableFilesGiveNullAndOneLogLine) {
   for (const char* path : {"gfx/Missing.png", "gfx/Broken.png"}) {
     SCOPED_TRACE(path);

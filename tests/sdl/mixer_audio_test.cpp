@@ -77,6 +77,11 @@ class MixerAudioTest : public ::testing::Test {
     return done();
   }
 
+  // Files not decoded yet are decoded off the main thread; their sounds start when that is done.
+  bool decoded() {
+    return waitOnMainThread([&] { return !mixer_->decoding(); });
+  }
+
   std::filesystem::path dir_;
   MixerBackend* mixer_ = nullptr;
 };
@@ -86,6 +91,8 @@ TEST_F(MixerAudioTest, ManySoundsPlayAtOnceEachWithItsOwnId) {
   for (int i = 0; i < 40; ++i) ids.insert(AudioPlayer::play("long.wav", true, 0.5f));
   EXPECT_EQ(ids.size(), 40u);
   EXPECT_EQ(ids.count(-1), 0u);
+  for (int id : ids) EXPECT_TRUE(AudioPlayer::isKnown(id)) << "known while its file is decoded";
+  ASSERT_TRUE(decoded());
   EXPECT_GE(mixer_->channelCount(), 40);
   for (int id : ids) EXPECT_TRUE(AudioPlayer::isKnown(id));
   int ends = 0;
@@ -137,6 +144,25 @@ TEST_F(MixerAudioTest, DroppingAPlayingSoundFromTheCacheLetsItFinish) {
   EXPECT_GT(again, 0);
 }
 
+TEST_F(MixerAudioTest, ReleasingIdleSoundsKeepsThosePlayingAndThosePreloaded) {
+  writeTone(dir_ / "other.wav", 0.05);
+  AudioPlayer::preload("other.wav");
+  const int playing = AudioPlayer::play("long.wav");
+  const int stopped = AudioPlayer::play("short.wav");
+  ASSERT_GT(playing, 0);
+  ASSERT_GT(stopped, 0);
+  AudioPlayer::stop(stopped);
+  ASSERT_TRUE(decoded());
+  EXPECT_EQ(mixer_->decodedCount(), 3u);
+  mixer_->releaseIdle();
+  EXPECT_EQ(mixer_->decodedCount(), 2u) << "long.wav plays and other.wav was preloaded";
+  AudioPlayer::uncache("other.wav");
+  AudioPlayer::stop(playing);
+  mixer_->releaseIdle();
+  EXPECT_EQ(mixer_->decodedCount(), 0u);
+  EXPECT_GT(AudioPlayer::play("short.wav"), 0) << "decoded again when it plays again";
+}
+
 TEST_F(MixerAudioTest, OggVorbisSoundsPlayAndEnd) {
   // The packaged sounds are Ogg Vorbis; sox (a dependency of the asset pack) makes one.
   const auto ogg = dir_ / "tone.ogg";
@@ -147,6 +173,36 @@ TEST_F(MixerAudioTest, OggVorbisSoundsPlayAndEnd) {
   bool ended = false;
   AudioPlayer::setEndHandler(id, [&](int, const std::string&) { ended = true; });
   EXPECT_TRUE(waitOnMainThread([&] { return ended; }));
+}
+
+TEST_F(MixerAudioTest, SoundsStoppedOrPausedWhileTheirFileIsDecodedKeepToThat) {
+  const int stopped = AudioPlayer::play("long.wav");
+  const int paused = AudioPlayer::play("long.wav");
+  ASSERT_GT(stopped, 0);
+  ASSERT_GT(paused, 0);
+  AudioPlayer::stop(stopped);
+  AudioPlayer::pause(paused);
+  ASSERT_TRUE(decoded());
+  EXPECT_FALSE(AudioPlayer::isKnown(stopped));
+  EXPECT_TRUE(AudioPlayer::isKnown(paused));
+  EXPECT_EQ(Mix_Playing(-1), 1) << "only the paused one has a channel";
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  // Once decoded, a sound starts at once.
+  const int now = AudioPlayer::play("long.wav");
+  EXPECT_EQ(Mix_Playing(-1), 2);
+  AudioPlayer::stop(now);
+  AudioPlayer::stop(paused);
+}
+
+TEST_F(MixerAudioTest, AFileThatDoesNotDecodeEndsItsSoundsAtOnce) {
+  std::ofstream(dir_ / "damaged.wav") << "RIFF but nothing a mixer reads";
+  const int id = AudioPlayer::play("damaged.wav");
+  ASSERT_GT(id, 0);
+  bool ended = false;
+  AudioPlayer::setEndHandler(id, [&](int, const std::string&) { ended = true; });
+  ASSERT_TRUE(decoded());
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(AudioPlayer::isKnown(id));
 }
 
 TEST_F(MixerAudioTest, MissingOrBrokenFilesDoNotPlay) {

@@ -66,6 +66,28 @@ TEST_F(NodeDrawingTest, SpriteQuadrantsLandWhereTheTransformPutsThem) {
   }
 }
 
+TEST_F(NodeDrawingTest, AnUprightSpriteAtAFractionOfAPixelIsCopiedTexelForTexel) {
+  // Every texel its own colour: any filtering, or a row or column lost, would show.
+  const auto paint = [](int x, int y) { return Rgb{x * 30, y * 30, 255 - x * 15}; };
+  const std::string picture = makePicture("texels.png", 8, 6, paint);
+  for (const Vec2 at : {Vec2(100.3f, 200.6f), Vec2(100.7f, 200.2f), Vec2(333.49f, 77.51f)}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
+    auto sprite = engine::Sprite::create(picture);
+    ASSERT_TRUE(sprite);
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(at);
+    show(layerWith(sprite));
+    draw();
+    // At the nearest whole pixel; design y is up, so the top row is at 768 - (y + 6).
+    const int left = static_cast<int>(std::lround(at.x));
+    const int top = static_cast<int>(std::lround(768 - (at.y + 6)));
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) EXPECT_RGB_NEAR(pixel(left + x, top + y), paint(x, y), 0);
+    }
+    engine::Director::instance().reset();
+  }
+}
+
 TEST_F(NodeDrawingTest, AnchorAndScaleMoveTheCorners) {
   auto sprite = quadrantSprite();
   sprite->setAnchorPoint({0, 0});

@@ -24,7 +24,7 @@ Surface drawFrame() {
                 SDL_FreeSurface);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(frame.get());
   {
-    engine::sdl::FrameRenderer drawer(renderer);
+    engine::sdl::FrameRenderer drawer(renderer, frame.get());
     drawer.drawFrame(*engine::Director::instance().view());
     SDL_RenderFlush(renderer);
   }

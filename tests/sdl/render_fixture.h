@@ -114,7 +114,7 @@ class RenderTest : public ::testing::Test {
       if (surface_) SDL_FreeSurface(surface_);
       surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
       renderer_ = SDL_CreateSoftwareRenderer(surface_);
-      frame_ = std::make_unique<engine::sdl::FrameRenderer>(renderer_);
+      frame_ = std::make_unique<engine::sdl::FrameRenderer>(renderer_, surface_);
     }
     frame_->drawFrame(view);
     SDL_RenderFlush(renderer_);

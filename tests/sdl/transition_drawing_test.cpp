@@ -1,4 +1,5 @@
 // Transitions half-way and at their edges, where a wrong drawing would show.
+#include "engine/nodes/sprite.h"
 #include "engine/scene/transition.h"
 #include "render_fixture.h"
 
@@ -88,6 +89,65 @@ TEST_F(TransitionDrawingTest, PageCurlStartsFlatAndEndsGone) {
   transitionTo(TransitionKind::PageCurlForward, 0.999f);
   EXPECT_RGB_NEAR(at(512, 384), kBlue, kTolerance);
   EXPECT_RGB_NEAR(at(20, 748), kBlue, kTolerance);
+}
+
+// The frame drawn offscreen, with or without blits straight into the software renderer's surface.
+std::vector<Uint32> drawnPixels(bool canvas) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    engine::sdl::FrameRenderer frame(renderer, canvas ? surface : nullptr);
+    frame.drawFrame(*engine::Director::instance().view());
+    SDL_RenderFlush(renderer);
+  }
+  SDL_DestroyRenderer(renderer);
+  std::vector<Uint32> out;
+  for (int y = 0; y < 768; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    out.insert(out.end(), row, row + 1024);
+  }
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+TEST_F(TransitionDrawingTest, PageCurlCopiedFromTheCanvasLooksAsTheGeneralPathDrawsIt) {
+  // Pictures whose every pixel differs from its neighbours' show a piece out of place.
+  const auto gradient = [](int x, int y) { return Rgb{x % 256, y % 256, (x + y) % 256}; };
+  const std::string page = makePicture("page.png", 1024, 768, gradient);
+  const auto pictured = [&](Rgb tint) {
+    auto sprite = engine::Sprite::create(page);
+    sprite->setPosition(512, 384);
+    sprite->setColor(
+        {static_cast<uint8_t>(tint.r), static_cast<uint8_t>(tint.g), static_cast<uint8_t>(tint.b)});
+    auto layer = engine::Layer::create();
+    layer->addChild(sprite);
+    auto scene = engine::Scene::create();
+    scene->addChild(layer);
+    return scene;
+  };
+  for (auto kind : {TransitionKind::PageCurlForward, TransitionKind::PageCurlBackward}) {
+    for (float progress : {0.2f, 0.5f, 0.8f}) {
+      SCOPED_TRACE(testing::Message() << transitionName(kind) << " at " << progress);
+      auto& director = engine::Director::instance();
+      director.runWithScene(pictured(kWhite));
+      // Drawn once at rest: a transition does not wait for pictures still being decoded.
+      drawnPixels(false);
+      director.replaceScene(engine::TransitionScene::create(kind, 1, pictured({255, 200, 150})));
+      director.tick(0);
+      director.tick(progress);
+      const std::vector<Uint32> fast = drawnPixels(true), general = drawnPixels(false);
+      int differing = 0;
+      for (size_t i = 0; i < fast.size(); ++i) {
+        const Rgb a{int(fast[i] >> 16 & 255), int(fast[i] >> 8 & 255), int(fast[i] & 255)};
+        const Rgb b{int(general[i] >> 16 & 255), int(general[i] >> 8 & 255), int(general[i] & 255)};
+        if (!near(a, b, 8)) ++differing;
+      }
+      // Only where the two sample a texel apart along a triangle's edge.
+      EXPECT_LT(differing, static_cast<int>(fast.size() / 200));
+      director.reset();
+    }
+  }
 }
 
 TEST_F(TransitionDrawingTest, TilesGoAlongTheirSweep) {

@@ -2,15 +2,21 @@
 
 namespace engine::sdl {
 
-ChannelTable::Started ChannelTable::start(int channel, const std::string& path) {
-  Started out{nextId_++, std::nullopt};
+int ChannelTable::reserve(const std::string& path) {
+  const int id = nextId_++;
+  byId_[id] = Entry{-1, path};
+  return id;
+}
+
+ChannelTable::Started ChannelTable::place(int id, int channel) {
+  Started out{id, std::nullopt};
   // The mixer hands out only free channels: whatever was here has finished.
   if (auto it = byChannel_.find(channel); it != byChannel_.end()) {
     out.endedBefore = it->second;
     byId_.erase(it->second);
   }
-  byId_[out.id] = Entry{channel, path};
-  byChannel_[channel] = out.id;
+  byId_[id].channel = channel;
+  byChannel_[channel] = id;
   return out;
 }
 
@@ -18,7 +24,7 @@ int ChannelTable::remove(int id) {
   auto it = byId_.find(id);
   if (it == byId_.end()) return -1;
   const int channel = it->second.channel;
-  byChannel_.erase(channel);
+  if (channel >= 0) byChannel_.erase(channel);
   byId_.erase(it);
   return channel;
 }

@@ -18,8 +18,13 @@ class ChannelTable {
     std::optional<int> endedBefore;
   };
   // A new sound on a free channel.
-  Started start(int channel, const std::string& path);
-  // Forgets the id (stopped on purpose: no end notice). Its channel, or -1 if unknown.
+  Started start(int channel, const std::string& path) { return place(reserve(path), channel); }
+  // A new sound that has no channel yet (its file is being decoded): known, in use, channel -1.
+  int reserve(const std::string& path);
+  // The reserved sound starts on a free channel.
+  Started place(int id, int channel);
+  // Forgets the id (stopped on purpose: no end notice). Its channel, or -1 if unknown or not
+  // placed yet.
   int remove(int id);
   // The mixer said the channel is done; stillPlaying: the channel has a sound now. The id that
   // ended by itself, if any.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
@@ -39,6 +40,11 @@ std::unique_ptr<MixerBackend> MixerBackend::open() {
   }
   std::unique_ptr<MixerBackend> backend(new MixerBackend());
   backend->open_ = true;
+  backend->decoder_ = std::make_unique<SoundDecoder>([] {
+    Director::instance().runOnMainThread([] {
+      if (current) current->collectDecoded();
+    });
+  });
   Mix_AllocateChannels(kFirstChannels);
   current = backend.get();
   Mix_ChannelFinished(&MixerBackend::onChannelDone);
@@ -52,6 +58,8 @@ void MixerBackend::release() {
   open_ = false;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
+  decoder_.reset();
+  waiting_.clear();
   for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
   Mix_CloseAudio();
@@ -84,25 +92,82 @@ void MixerBackend::dropIdleChunks() {
   }
 }
 
-Mix_Chunk* MixerBackend::chunk(const std::string& fullPath) {
-  if (auto it = chunks_.find(fullPath); it != chunks_.end()) return it->second;
-  // The file is closed here, not by the mixer, which leaks it when the data is no sound.
+bool MixerBackend::looksLikeSound(const std::string& fullPath) {
+  // The mixer reads Ogg and WAV files; anything else is refused at once, as a device would.
+  char magic[4] = {};
   SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
-  Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+  const bool read = file && SDL_RWread(file, magic, 1, 4) == 4;
   if (file) SDL_RWclose(file);
-  if (!c) {
-    log("audio: cannot load %s: %s", fullPath.c_str(), Mix_GetError());
-    return nullptr;
+  if (read && (std::memcmp(magic, "OggS", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0)) {
+    return true;
   }
-  chunks_[fullPath] = c;
-  return c;
+  log("audio: cannot load %s: %s", fullPath.c_str(),
+      file ? "not an Ogg or WAV file" : "unreadable");
+  return false;
+}
+
+void MixerBackend::decodeLater(const std::string& fullPath) {
+  if (decoding_.insert(fullPath).second) decoder_->request(fullPath);
+}
+
+void MixerBackend::collectDecoded() {
+  for (SoundDecoder::Decoded& done : decoder_->takeFinished()) {
+    decoding_.erase(done.path);
+    std::vector<Waiting> waiting = std::move(waiting_[done.path]);
+    waiting_.erase(done.path);
+    if (!done.chunk) {
+      log("audio: cannot load %s: %s", done.path.c_str(), Mix_GetError());
+      preloaded_.erase(done.path);
+      // Sounds that cannot start end at once.
+      for (const Waiting& w : waiting) {
+        if (table_.knows(w.id)) {
+          table_.remove(w.id);
+          AudioPlayer::finished(w.id);
+        }
+      }
+      continue;
+    }
+    chunks_[done.path] = done.chunk;
+    for (const Waiting& w : waiting) {
+      if (!table_.knows(w.id)) continue;  // stopped meanwhile
+      const int channel = start(done.chunk, done.path, w.loop, w.volume, w.id);
+      if (channel < 0) {
+        AudioPlayer::finished(w.id);
+      } else if (w.paused) {
+        Mix_Pause(channel);
+      }
+    }
+    if (dropWhenIdle_.count(done.path) != 0) dropIfUnused(done.path);
+  }
+}
+
+MixerBackend::Waiting* MixerBackend::waitingSound(int id) {
+  for (auto& [path, list] : waiting_) {
+    for (Waiting& w : list) {
+      if (w.id == id) return &w;
+    }
+  }
+  return nullptr;
 }
 
 int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
   if (!open_) return -1;
-  Mix_Chunk* c = chunk(fullPath);
-  if (!c) return -1;
+  auto cached = chunks_.find(fullPath);
+  if (cached == chunks_.end()) {
+    // Decoded off the main thread; the sound starts when that is done, a frame or two later.
+    if (!looksLikeSound(fullPath)) return -1;
+    const int id = table_.reserve(fullPath);
+    waiting_[fullPath].push_back(Waiting{id, loop, volume, false});
+    decodeLater(fullPath);
+    return id;
+  }
   dropWhenIdle_.erase(fullPath);
+  const int id = table_.reserve(fullPath);
+  return start(cached->second, fullPath, loop, volume, id) < 0 ? -1 : id;
+}
+
+int MixerBackend::start(Mix_Chunk* c, const std::string& fullPath, bool loop, float volume,
+                        int id) {
   int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
   if (channel < 0) {
     // Every channel is busy: add some rather than refuse the sound.
@@ -111,17 +176,18 @@ int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
   }
   if (channel < 0) {
     log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
+    table_.remove(id);
     return -1;
   }
   Mix_Volume(channel,
              static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  auto started = table_.start(channel, fullPath);
+  auto started = table_.place(id, channel);
   if (started.endedBefore) {
     // Reported on the main thread's next turn, not from inside this play call.
     const int ended = *started.endedBefore;
     Director::instance().runOnMainThread([ended] { AudioPlayer::finished(ended); });
   }
-  return started.id;
+  return channel;
 }
 
 void MixerBackend::stop(int id) {
@@ -133,19 +199,45 @@ void MixerBackend::stop(int id) {
 
 void MixerBackend::pause(int id) {
   const int channel = table_.channelOf(id);
-  if (channel >= 0) Mix_Pause(channel);
+  if (channel >= 0) {
+    Mix_Pause(channel);
+  } else if (Waiting* w = waitingSound(id)) {
+    w->paused = true;
+  }
 }
 
 void MixerBackend::resume(int id) {
   const int channel = table_.channelOf(id);
-  if (channel >= 0) Mix_Resume(channel);
+  if (channel >= 0) {
+    Mix_Resume(channel);
+  } else if (Waiting* w = waitingSound(id)) {
+    w->paused = false;
+  }
 }
 
 void MixerBackend::preload(const std::string& fullPath) {
-  if (open_) chunk(fullPath);
+  if (!open_) return;
+  if (chunks_.count(fullPath) == 0) {
+    if (!looksLikeSound(fullPath)) return;
+    decodeLater(fullPath);
+  }
+  preloaded_.insert(fullPath);
+}
+
+void MixerBackend::releaseIdle() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    if (preloaded_.count(it->first) != 0 || table_.pathInUse(it->first)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second);
+    dropWhenIdle_.erase(it->first);
+    it = chunks_.erase(it);
+  }
 }
 
 void MixerBackend::uncache(const std::string& fullPath) {
+  preloaded_.erase(fullPath);
   // A chunk in use stays until its sounds are over; freeing it would cut them off.
   dropWhenIdle_.insert(fullPath);
   dropIfUnused(fullPath);

@@ -1,6 +1,7 @@
 #include "engine/sdl/render/frame_renderer.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
@@ -18,21 +19,68 @@ constexpr unsigned kPurgeEveryFrames = 120;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : res_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas) : res_(renderer) {
+  setCanvas(canvas);
+}
 
 FrameRenderer::~FrameRenderer() {
   if (target_) SDL_DestroyTexture(target_);
+  if (snapshot_.texture) SDL_DestroyTexture(snapshot_.texture);
+  if (snapshot_.pixels) SDL_FreeSurface(snapshot_.pixels);
 }
 
 void FrameRenderer::drawFrame(const View& view) {
   SDL_RenderSetClipRect(res_.renderer, nullptr);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
+  res_.textures.beginFrame();
+  res_.labels.beginFrame();
+  // A transition shows little of the new scene at first: its pictures join the frames as their
+  // decoding finishes, instead of holding up the first frame.
+  res_.textures.waitForPictures(!Director::instance().isInTransition());
   if (const Scene* top = Director::instance().topScene()) drawScene(*top, view);
-  if (++frames_ % kPurgeEveryFrames == 0) {
-    res_.textures.purge();
-    res_.labels.purge();
+  if (++frames_ % kPurgeEveryFrames == 0) releaseUnused();
+}
+
+FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view) {
+  SDL_Surface* canvas = res_.batch.canvas();
+  if (!canvas) return {};
+  Snapshot& s = snapshot_;
+  if (!s.pixels || s.pixels->w != canvas->w || s.pixels->h != canvas->h ||
+      s.pixels->format->format != canvas->format->format) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.pixels) SDL_FreeSurface(s.pixels);
+    s.pixels = SDL_CreateRGBSurfaceWithFormat(0, canvas->w, canvas->h, 32, canvas->format->format);
+    s.texture = SDL_CreateTexture(res_.renderer, canvas->format->format,
+                                  SDL_TEXTUREACCESS_STREAMING, canvas->w, canvas->h);
+    if (!s.pixels || !s.texture) {
+      log("render: no snapshot %dx%d: %s", canvas->w, canvas->h, SDL_GetError());
+      return {};
+    }
   }
+  SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(res_.renderer);
+  drawScene(scene, view);
+  SDL_RenderFlush(res_.renderer);
+  for (int y = 0; y < canvas->h; ++y) {
+    std::memcpy(static_cast<Uint8*>(s.pixels->pixels) + y * s.pixels->pitch,
+                static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch,
+                static_cast<size_t>(canvas->w) * 4);
+  }
+  SDL_UpdateTexture(s.texture, nullptr, s.pixels->pixels, s.pixels->pitch);
+  SDL_RenderClear(res_.renderer);
+  return s;
+}
+
+void FrameRenderer::releaseUnused() {
+  res_.textures.purge();
+  res_.labels.purge();
+}
+
+void FrameRenderer::keepOnlyWhatWasDrawn(size_t pictureBytes) {
+  res_.textures.keepOnlyUsedThisFrame();
+  res_.textures.trimTo(pictureBytes);
+  res_.labels.keepOnlyUsedThisFrame();
 }
 
 void FrameRenderer::drawScene(const Scene& scene, const View& view) {
@@ -46,6 +94,7 @@ void FrameRenderer::drawScene(const Scene& scene, const View& view) {
 void FrameRenderer::drawTree(const Scene& scene, const View& view) {
   const SDL_Rect clip = visibleRectInPixels(view);
   SDL_RenderSetClipRect(res_.renderer, &clip);
+  res_.batch.cullOutside(clip);
   NodeDrawer(res_, view.scale()).draw(scene, designToPixels(view));
   res_.batch.flush();
   SDL_RenderSetClipRect(res_.renderer, nullptr);
@@ -66,11 +115,15 @@ SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& v
     }
   }
   SDL_Texture* previous = SDL_GetRenderTarget(res_.renderer);
+  // The target texture's pixels are the renderer's own: nothing is blitted into them.
+  SDL_Surface* canvas = res_.batch.canvas();
+  res_.batch.setCanvas(nullptr);
   SDL_SetRenderTarget(res_.renderer, target_);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
   drawScene(scene, view);
   SDL_SetRenderTarget(res_.renderer, previous);
+  res_.batch.setCanvas(canvas);
   return target_;
 }
 

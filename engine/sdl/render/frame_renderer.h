@@ -13,7 +13,10 @@ namespace engine::sdl {
 
 class FrameRenderer {
  public:
-  explicit FrameRenderer(SDL_Renderer* renderer);
+  // canvas: the surface a software renderer draws into, when the caller knows it; pictures are
+  // then blitted straight into it where they can be.
+  explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas = nullptr);
+  void setCanvas(SDL_Surface* canvas) { res_.batch.setCanvas(canvas); }
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -25,6 +28,19 @@ class FrameRenderer {
   // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
   // the next call).
   SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view);
+  // With a canvas: the scene drawn alone, on black, into the canvas and copied out, as pixels of
+  // the canvas's format and as a texture of them (both owned here, valid until the next call).
+  // Null pixels without a canvas.
+  struct Snapshot {
+    SDL_Surface* pixels = nullptr;
+    SDL_Texture* texture = nullptr;
+  };
+  Snapshot snapshotScene(const Scene& scene, const View& view);
+  // Frees the textures of pictures and labels that the engine has let go.
+  void releaseUnused();
+  // Frees every texture that the last frame did not draw, and the largest pictures beyond
+  // `pictureBytes` (between offscreen shots).
+  void keepOnlyWhatWasDrawn(size_t pictureBytes);
 
   RenderResources& resources() { return res_; }
   SDL_Renderer* renderer() const { return res_.renderer; }
@@ -34,6 +50,7 @@ class FrameRenderer {
   RenderResources res_;
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
+  Snapshot snapshot_;
   unsigned frames_ = 0;
 };
 

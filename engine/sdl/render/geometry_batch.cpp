@@ -57,6 +57,26 @@ GeometryBatch::GeometryBatch(SDL_Renderer* renderer) : renderer_(renderer) {
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+void GeometryBatch::setCanvas(SDL_Surface* canvas) {
+  flush();
+  canvas_ = canvas;
+}
+
+void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y) {
+  if (x >= visible_.x + visible_.w || y >= visible_.y + visible_.h || x + from.w <= visible_.x ||
+      y + from.h <= visible_.y) {
+    return;
+  }
+  // What the renderer still has to draw goes first.
+  flush();
+  SDL_RenderFlush(renderer_);
+  // The renderer sets the surface's clip for its own drawing.
+  SDL_SetClipRect(canvas_, &visible_);
+  SDL_Rect to{x, y, from.w, from.h};
+  SDL_Rect source = from;
+  SDL_BlitSurface(picture, &source, canvas_, &to);
+}
+
 void GeometryBatch::use(SDL_Texture* texture, Blend blend) {
   if (!vertices_.empty() && (texture != texture_ || blend != blend_)) flush();
   texture_ = texture;
@@ -77,6 +97,17 @@ int GeometryBatch::piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) 
 }
 
 void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
+  float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+  for (int i = 1; i < 4; ++i) {
+    left = std::min(left, corners[i].position.x);
+    right = std::max(right, corners[i].position.x);
+    top = std::min(top, corners[i].position.y);
+    bottom = std::max(bottom, corners[i].position.y);
+  }
+  if (right <= visible_.x || left >= visible_.x + visible_.w || bottom <= visible_.y ||
+      top >= visible_.y + visible_.h) {
+    return;
+  }
   use(texture, blend);
   const int pieces = piecesFor(texture, corners);
   if (pieces == 1) {

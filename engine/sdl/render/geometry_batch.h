@@ -21,6 +21,16 @@ class GeometryBatch {
  public:
   explicit GeometryBatch(SDL_Renderer* renderer);
 
+  // Quads wholly outside this rectangle (pixels) are not drawn at all; nor is anything outside
+  // it blitted.
+  void cullOutside(const SDL_Rect& visible) { visible_ = visible; }
+  // The surface the software renderer draws into, for blits straight into it; null when there is
+  // none (another renderer, or a render target).
+  void setCanvas(SDL_Surface* canvas);
+  SDL_Surface* canvas() const { return canvas_; }
+  // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), blended
+  // by the picture's alpha, in order with everything drawn before and after. Needs a canvas.
+  void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y);
   // Corners in order bottom-left, bottom-right, top-right, top-left of the drawn picture.
   void addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]);
   void addTriangle(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[3]);
@@ -40,6 +50,8 @@ class GeometryBatch {
   std::vector<int> indices_;
   std::vector<SDL_Vertex> grid_;  // corners of the pieces of a cut quad
   bool reportedFailure_ = false;
+  SDL_Rect visible_{0, 0, 1 << 24, 1 << 24};
+  SDL_Surface* canvas_ = nullptr;
 };
 
 }  // namespace engine::sdl

@@ -35,13 +35,15 @@ const LabelTextures::Rendered& LabelTextures::get(const Label& label, float pixe
   auto it = entries_.find(&label);
   if (it != entries_.end() && it->second.owner.lock().get() == &label &&
       it->second.revision == label.revision() && it->second.pixelSize == pixelSize) {
+    it->second.usedInFrame = frame_;
     return it->second.rendered;
   }
   if (it != entries_.end() && it->second.rendered.texture) {
     SDL_DestroyTexture(it->second.rendered.texture);
   }
   Entry& entry = entries_[&label];
-  entry = Entry{label.weak_from_this(), label.revision(), pixelSize, render(label, pixelSize)};
+  entry =
+      Entry{label.weak_from_this(), label.revision(), pixelSize, render(label, pixelSize), frame_};
   return entry.rendered;
 }
 
@@ -74,15 +76,24 @@ LabelTextures::Rendered LabelTextures::render(const Label& label, int pixelSize)
   return out;
 }
 
-void LabelTextures::purge() {
+template <typename Drop>
+void LabelTextures::dropWhere(Drop drop) {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.owner.expired()) {
+    if (drop(it->second)) {
       if (it->second.rendered.texture) SDL_DestroyTexture(it->second.rendered.texture);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+void LabelTextures::purge() {
+  dropWhere([](const Entry& e) { return e.owner.expired(); });
+}
+
+void LabelTextures::keepOnlyUsedThisFrame() {
+  dropWhere([this](const Entry& e) { return e.usedInFrame != frame_; });
 }
 
 }  // namespace engine::sdl

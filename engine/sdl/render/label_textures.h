@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -28,7 +29,12 @@ class LabelTextures {
   const Rendered& get(const Label& label, float pixelsPerPoint);
   // How many times text was rendered (to check that unchanged labels are not redone).
   unsigned renderCount() const { return renders_; }
+  // A new frame begins (for keepOnlyUsedThisFrame).
+  void beginFrame() { ++frame_; }
+  // Frees the text of labels that are gone.
   void purge();
+  // Frees the text that the current frame did not draw.
+  void keepOnlyUsedThisFrame();
 
  private:
   struct Entry {
@@ -36,11 +42,15 @@ class LabelTextures {
     unsigned revision = 0;
     int pixelSize = 0;
     Rendered rendered;
+    uint64_t usedInFrame = 0;
   };
+  template <typename Drop>
+  void dropWhere(Drop drop);
   Rendered render(const Label& label, int pixelSize);
   SDL_Renderer* renderer_;
   std::unordered_map<const Label*, Entry> entries_;
   unsigned renders_ = 0;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace engine::sdl

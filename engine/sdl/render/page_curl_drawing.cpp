@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/sdl/render/design_mapping.h"
 #include "engine/sdl/render/page_curl_mesh.h"
@@ -40,6 +41,45 @@ void drawShadow(GeometryBatch& batch, const CurlAxis& axis, const Affine& toPixe
   batch.addQuad(nullptr, Blend::Alpha, quad);
 }
 
+// Whether the triangle lies on the flat, unrolled part of the page: it shows the page as it is.
+bool flatFront(const CurlTriangle& tri) {
+  if (tri.back) return false;
+  for (const CurlVertex& v : tri.v) {
+    if (!(v.curled == v.flat)) return false;
+  }
+  return true;
+}
+
+// The flat part of the curling page (on the near side of the roll's axis), copied from the
+// page's pixels row by row, pixel for pixel: the bulk of the page costs a copy, not triangles.
+void copyFlatPart(const SDL_Surface* page, SDL_Surface* canvas, const CurlAxis& axis,
+                  const Affine& toPixels, const SDL_Rect& clip) {
+  const Affine toDesign = toPixels.inverse();
+  const auto along = [&](float x, float y) {
+    const Vec2 p = toDesign.apply(Vec2(x, y));
+    return static_cast<double>(p.x) * axis.normal.x + static_cast<double>(p.y) * axis.normal.y -
+           axis.offset;
+  };
+  for (int y = clip.y; y < clip.y + clip.h; ++y) {
+    // Across the row (at pixel centres) the distance past the axis grows linearly.
+    const double d0 = along(0.5f, y + 0.5f);
+    const double slope = along(1.5f, y + 0.5f) - d0;
+    double from = clip.x, to = clip.x + clip.w;
+    if (slope > 0) {
+      to = std::min(to, std::floor(-d0 / slope) + 1);
+    } else if (slope < 0) {
+      from = std::max(from, std::ceil(-d0 / slope));
+    } else if (d0 > 0) {
+      continue;
+    }
+    if (to <= from) continue;
+    const int x = static_cast<int>(from), n = static_cast<int>(to) - x;
+    std::memcpy(static_cast<Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4,
+                static_cast<const Uint8*>(page->pixels) + y * page->pitch + x * 4,
+                static_cast<size_t>(n) * 4);
+  }
+}
+
 }  // namespace
 
 void drawPageCurl(FrameRenderer& frame, const TransitionScene& t, const View& view) {
@@ -48,20 +88,31 @@ void drawPageCurl(FrameRenderer& frame, const TransitionScene& t, const View& vi
   const Scene* below = forward ? t.inScene() : t.outScene();
   const Scene* curling = forward ? t.outScene() : t.inScene();
   const float progress = forward ? t.progress() : 1 - t.progress();
-  if (below) frame.drawScene(*below, view);
-  if (!curling) return;
-  SDL_Texture* page = frame.drawSceneToTexture(*curling, view);
-  if (!page) return;
-
   const Rect area = visibleDesignRect(view);
   const Affine toPixels = designToPixels(view);
   const Size frameSize = view.frameSize();
   const PageCurlMesh mesh(area, progress);
   auto& batch = frame.resources().batch;
   const SDL_Rect clip = visibleRectInPixels(view);
+  // The software renderer with its canvas: the curling page is drawn into the canvas and copied
+  // out, the page below drawn over it, and the flat part of the curling page copied back.
+  const FrameRenderer::Snapshot snapshot =
+      curling ? frame.snapshotScene(*curling, view) : FrameRenderer::Snapshot{};
+  if (below) frame.drawScene(*below, view);
+  if (!curling) return;
+  SDL_Texture* page = snapshot.texture;
+  if (snapshot.pixels) {
+    batch.flush();
+    SDL_RenderFlush(frame.renderer());
+    copyFlatPart(snapshot.pixels, batch.canvas(), mesh.axis(), toPixels, clip);
+  } else {
+    page = frame.drawSceneToTexture(*curling, view);
+  }
+  if (!page) return;
   SDL_RenderSetClipRect(frame.renderer(), &clip);
   drawShadow(batch, mesh.axis(), toPixels, area, progress);
   for (const CurlTriangle& tri : mesh.triangles()) {
+    if (snapshot.pixels && flatFront(tri)) continue;
     SDL_Vertex v[3];
     for (int i = 0; i < 3; ++i) {
       const CurlVertex& cv = tri.v[i];

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -11,50 +12,108 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Whether the weak owner is this very texture. Comparing the shared control blocks needs no
+// lock: an address reused by a new texture comes with a new block.
+bool sameOwner(const std::weak_ptr<Texture>& owner, const TexturePtr& texture) {
+  return !owner.owner_before(texture) && !texture.owner_before(owner);
+}
+
+}  // namespace
+
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 TextureStore::~TextureStore() {
-  for (auto& [key, entry] : entries_) {
-    if (entry.sdl) SDL_DestroyTexture(entry.sdl);
-  }
+  for (auto& [key, entry] : entries_) release(entry);
   if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* TextureStore::get(const TexturePtr& texture) {
-  if (!texture) return nullptr;
-  auto it = entries_.find(texture.get());
-  // A dead owner means the address was reused by a new texture.
-  if (it != entries_.end() && it->second.owner.lock() == texture) return it->second.sdl;
-  if (it != entries_.end() && it->second.sdl) SDL_DestroyTexture(it->second.sdl);
-  SDL_Texture* sdl = load(*texture);
-  entries_[texture.get()] = Entry{texture, sdl};
-  return sdl;
+void TextureStore::release(Entry& entry) {
+  if (entry.sdl) SDL_DestroyTexture(entry.sdl);
+  if (entry.encoded) SDL_FreeSurface(entry.encoded);
+  entry.sdl = nullptr;
+  entry.encoded = nullptr;
 }
 
-SDL_Texture* TextureStore::load(Texture& texture) {
-  SDL_Surface* own = decodedSurface(texture);
-  SDL_Surface* surface = own;
+TextureStore::Entry* TextureStore::find(const TexturePtr& texture) {
+  if (!texture) return nullptr;
+  if (lastKey_ == texture.get() && sameOwner(last_->owner, texture)) {
+    last_->usedInFrame = frame_;
+    return last_;
+  }
+  Entry& entry = entries_[texture.get()];
+  if (!sameOwner(entry.owner, texture)) {
+    release(entry);
+    entry = Entry{};
+    if (!load(texture, entry)) {
+      entries_.erase(texture.get());
+      lastKey_ = nullptr;
+      last_ = nullptr;
+      return nullptr;
+    }
+  }
+  entry.usedInFrame = frame_;
+  lastKey_ = texture.get();
+  last_ = &entry;
+  return &entry;
+}
+
+SDL_Surface* TextureStore::encoded(const TexturePtr& texture) {
+  Entry* entry = software_ ? find(texture) : nullptr;
+  return entry ? entry->encoded : nullptr;
+}
+
+SDL_Texture* TextureStore::get(const TexturePtr& texture) {
+  Entry* entry = find(texture);
+  if (!entry) return nullptr;
+  if (!entry->sdl && entry->encoded && !entry->failed) {
+    entry->sdl = SDL_CreateTextureFromSurface(renderer_, entry->encoded);
+    if (!entry->sdl) {
+      log("render: cannot upload picture %s: %s", texture->path.c_str(), SDL_GetError());
+      entry->failed = true;
+    }
+  }
+  return entry->sdl;
+}
+
+bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
+  Texture& texture = *picture;
+  SDL_Surface* surface = nullptr;
+  if (takeDecodedSurface(texture, wait_, surface) == Decode::Pending) return false;
+  entry.owner = picture;
+  entry.bytes = static_cast<size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
   if (!surface) {
-    std::string path =
+    const std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
-    surface = path.empty() ? nullptr : IMG_Load(path.c_str());
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
+    surface = loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888
+                  ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+                  : loaded;
+    if (surface != loaded) SDL_FreeSurface(loaded);
   }
   if (!surface) {
     log("render: cannot load picture %s: %s", texture.path.c_str(), IMG_GetError());
-    return nullptr;
+    entry.failed = true;
+    return true;
   }
-  // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? nullptr
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* sdl = SDL_CreateTextureFromSurface(renderer_, argb ? argb : surface);
-  SDL_FreeSurface(argb);
-  if (!sdl) log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
-  // Once uploaded the decoded pixels are only a second copy; another renderer reloads the file.
-  if (own) {
-    texture.handle.reset();
-  } else {
-    SDL_FreeSurface(surface);
+  if (software_) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, 1);
+    entry.encoded = surface;
+    return true;
   }
-  return sdl;
+  entry.sdl = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!entry.sdl) {
+    log("render: cannot upload picture %s: %s", texture.path.c_str(), SDL_GetError());
+    entry.failed = true;
+  }
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 SDL_Texture* TextureStore::particleDot() {
@@ -77,15 +136,42 @@ SDL_Texture* TextureStore::particleDot() {
   return dot_;
 }
 
-void TextureStore::purge() {
+template <typename Drop>
+void TextureStore::dropWhere(Drop drop) {
+  lastKey_ = nullptr;
+  last_ = nullptr;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.owner.expired()) {
-      if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+    if (drop(it->second)) {
+      release(it->second);
       it = entries_.erase(it);
     } else {
       ++it;
     }
   }
+}
+
+void TextureStore::purge() {
+  dropWhere([](const Entry& e) { return e.owner.expired(); });
+}
+
+void TextureStore::keepOnlyUsedThisFrame() {
+  dropWhere([this](const Entry& e) { return e.usedInFrame != frame_; });
+}
+
+void TextureStore::trimTo(size_t bytes) {
+  std::vector<size_t> sizes;
+  size_t total = 0;
+  for (const auto& [key, entry] : entries_) {
+    sizes.push_back(entry.bytes);
+    total += entry.bytes;
+  }
+  if (total <= bytes) return;
+  // The largest go first: the small ones (buttons, panels) are shared by many screens.
+  std::sort(sizes.begin(), sizes.end());
+  size_t keep = 0, kept = 0;
+  while (keep < sizes.size() && kept + sizes[keep] <= bytes) kept += sizes[keep++];
+  const size_t limit = keep < sizes.size() ? sizes[keep] : 0;
+  dropWhere([limit](const Entry& e) { return e.bytes >= limit; });
 }
 
 }  // namespace engine::sdl

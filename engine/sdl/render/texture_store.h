@@ -1,9 +1,15 @@
 // The SDL textures of one renderer, made from the engine's textures on first use and dropped
-// once the engine lets go of the texture.
+// once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
+// For SDL's software renderer the picture's pixels are kept run-length encoded, and an upright
+// picture shown one texel a pixel is blitted from them: runs of clear pixels are skipped, runs of
+// opaque ones copied, several times faster than the renderer's own copy, in less memory; the SDL
+// texture is made only for the pictures that are drawn otherwise (turned, scaled, tinted).
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -13,26 +19,56 @@ namespace engine::sdl {
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureStore(SDL_Renderer* renderer);
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
 
-  // Null when the picture cannot be loaded (logged once per texture).
+  // Null when the picture cannot be loaded (logged once per texture), or while it is still being
+  // decoded and the store is not to wait for it.
   SDL_Texture* get(const TexturePtr& texture);
+  // Whether pictures still being decoded are waited for (else they are left out of the frame
+  // until they are ready: during a transition, which first shows little of the new scene).
+  void waitForPictures(bool wait) { wait_ = wait; }
+  // The picture's run-length-encoded pixels (software renderer only; else null, as when the
+  // picture cannot be loaded or is not decoded yet and not waited for).
+  SDL_Surface* encoded(const TexturePtr& texture);
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
+  // A new frame begins (for keepOnlyUsedThisFrame).
+  void beginFrame() { ++frame_; }
   // Frees what belongs to textures the engine no longer holds.
   void purge();
+  // Frees every texture the current frame did not draw.
+  void keepOnlyUsedThisFrame();
+  // Frees the largest pictures until those kept take at most `bytes` (as decoded).
+  void trimTo(size_t bytes);
+  size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
+    SDL_Surface* encoded = nullptr;  // software renderer: the pixels, the SDL texture made later
+    bool failed = false;
+    uint64_t usedInFrame = 0;
+    size_t bytes = 0;
   };
-  SDL_Texture* load(Texture& texture);
+  // The entry of a loaded picture; null while it is still being decoded and not waited for.
+  Entry* find(const TexturePtr& texture);
+  // False when the picture is still being decoded and is not waited for.
+  bool load(const TexturePtr& texture, Entry& entry);
+  static void release(Entry& entry);
+  template <typename Drop>
+  void dropWhere(Drop drop);
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  bool wait_ = true;
   std::unordered_map<const Texture*, Entry> entries_;
+  // The entry found last: sprites of one picture come in runs.
+  const Texture* lastKey_ = nullptr;
+  Entry* last_ = nullptr;
+  uint64_t frame_ = 0;
   SDL_Texture* dot_ = nullptr;
 };
 

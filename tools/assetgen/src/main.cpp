@@ -10,6 +10,7 @@
 #include <string>
 
 #include "check.h"
+#include "contact_sheet.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
@@ -26,7 +27,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
                "       nolu-assets check DIR [--manifest FILE]\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets sheet SCENE OUT.png [--content DIR]\n");
   return 2;
 }
 
@@ -53,14 +55,9 @@ int check(int argc, char** argv) {
   return report.ok() ? 0 : 1;
 }
 
-int preview(int argc, char** argv) {
-  const fs::path content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
-  const char* out = option(argc, argv, "--out", nullptr);
-  const int page = std::atoi(option(argc, argv, "--page", "0"));
-  if (!out || page < 1 || page > 12) return usage();
-  const auto manifest = assetgen::Manifest::load(content / "manifest.json");
-  std::ifstream in(content / "story" / "pages.json");
-  const auto pages = nlohmann::json::parse(in);
+// The content's manifest, with the drawings set up to read the content and letter pictures.
+assetgen::Manifest loadForDrawing(const fs::path& content) {
+  auto manifest = assetgen::Manifest::load(content / "manifest.json");
   assetgen::setContentDir(content);
   std::string fonts[3];
   for (const auto& entry : manifest.entries())
@@ -71,8 +68,28 @@ int preview(int argc, char** argv) {
                                                    : 2] = source;
     }
   assetgen::Fonts::load(fonts[0], fonts[1], fonts[2]);
+  return manifest;
+}
+
+int preview(int argc, char** argv) {
+  const fs::path content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
+  const char* out = option(argc, argv, "--out", nullptr);
+  const int page = std::atoi(option(argc, argv, "--page", "0"));
+  if (!out || page < 1 || page > 12) return usage();
+  const auto manifest = loadForDrawing(content);
+  std::ifstream in(content / "story" / "pages.json");
+  const auto pages = nlohmann::json::parse(in);
   cairo_surface_t* surface = assetgen::composePage(manifest, pages, page);
   assetgen::writePng(surface, out);
+  cairo_surface_destroy(surface);
+  return 0;
+}
+
+int sheet(int argc, char** argv) {
+  if (argc < 4 || argv[2][0] == '-' || argv[3][0] == '-') return usage();
+  const auto manifest = loadForDrawing(option(argc, argv, "--content", NOLU_CONTENT_DIR));
+  cairo_surface_t* surface = assetgen::contactSheet(manifest, argv[2]);
+  assetgen::writePng(surface, argv[3]);
   cairo_surface_destroy(surface);
   return 0;
 }
@@ -85,6 +102,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "sheet") return sheet(argc, argv);
     if (command == "speak" && argc == 7)
       return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
                                      std::atoi(argv[5]), argv[6]);

@@ -1,0 +1,107 @@
+// The story pages' parts as pictures: none is cut by its canvas, and every joint holds together
+// however far the page turns the part.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "manifest.h"
+#include "pack_image.h"
+
+namespace {
+
+using assetgen::Entry;
+
+const assetgen::Manifest& manifest() {
+  static const assetgen::Manifest m =
+      assetgen::Manifest::load(std::string(NOLU_CONTENT_DIR) + "/manifest.json");
+  return m;
+}
+
+bool isStoryPart(const Entry& entry) {
+  return entry.file.rfind("gfx/SceneRead", 0) == 0 && entry.kind == Entry::Kind::Picture &&
+         entry.data.contains("at") && entry.make == "cast";
+}
+
+// Where a part's picture (or one cell of it) lies on the page: left and bottom in design points.
+struct Placement {
+  double left, bottom, width, height;
+};
+
+Placement placementOf(const Entry& entry) {
+  const double w =
+      entry.data.contains("cells") ? entry.data["cells"][0].get<double>() : entry.width;
+  const double h = entry.height;
+  const double ax = entry.data["anchor"][0], ay = entry.data["anchor"][1];
+  return {entry.data["at"][0].get<double>() - ax * w, entry.data["at"][1].get<double>() - ay * h, w,
+          h};
+}
+
+int alphaAt(const PackImage& image, int x, int y) { return image.at(x, y)[3]; }
+
+TEST(StoryParts, KeepAClearMarginWhereTheyDoNotReachTheScreenEdge) {
+  // A part that reaches the edge of the screen (a foreground strip, a fence running off it) may
+  // touch its canvas on that side; everywhere else the outermost two pixels are clear.
+  const int margin = 2, faint = 12;
+  for (const auto& entry : manifest().entries()) {
+    if (!isStoryPart(entry)) continue;
+    SCOPED_TRACE(entry.file);
+    const Placement p = placementOf(entry);
+    const bool leftOpen = p.left <= 1, rightOpen = p.left + p.width >= 1023,
+               bottomOpen = p.bottom <= 1, topOpen = p.bottom + p.height >= 767;
+    const auto image = PackImage::load(entry.file);
+    const int cells = entry.data.contains("cells") ? entry.data["cells"][2].get<int>() : 1;
+    const int cw = image.width / cells;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int cell = 0; cell < cells; ++cell)
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < cw; ++x) {
+          if (alphaAt(image, cell * cw + x, y) <= faint) continue;
+          left += x < margin && !leftOpen;
+          right += x >= cw - margin && !rightOpen;
+          top += y < margin && !topOpen;
+          bottom += y >= image.height - margin && !bottomOpen;
+        }
+    EXPECT_EQ(left + right + top + bottom, 0)
+        << "the drawing touches its canvas: " << left << " points at the left, " << right
+        << " at the right, " << top << " at the top, " << bottom << " at the bottom";
+  }
+}
+
+TEST(StoryParts, JointsStayJoinedAtAnyTurn) {
+  // A part with a joint ("on" names the part it hangs from) turns about its anchor. Around that
+  // pivot one of the two covers a small disc whole, and the other reaches into it: a disc turned
+  // about its centre covers the same points, so no angle opens a gap.
+  const double radius = 6;
+  int joints = 0;
+  for (const auto& entry : manifest().entries()) {
+    if (!isStoryPart(entry) || !entry.data.contains("on")) continue;
+    ++joints;
+    SCOPED_TRACE(entry.file);
+    const std::string folder = entry.file.substr(0, entry.file.rfind('/') + 1);
+    const Entry* parent = manifest().find(folder + entry.data["on"].get<std::string>());
+    ASSERT_NE(parent, nullptr) << "the part it hangs from is not in the manifest";
+    const double px = entry.data["at"][0], py = entry.data["at"][1];
+    auto cover = [&](const Entry& e) {
+      const Placement p = placementOf(e);
+      const auto image = PackImage::load(e.file);
+      int inside = 0, opaque = 0;
+      for (double dy = -radius; dy <= radius; dy += 1)
+        for (double dx = -radius; dx <= radius; dx += 1) {
+          if (dx * dx + dy * dy > radius * radius) continue;
+          ++inside;
+          const int x = static_cast<int>(std::floor(px + dx - p.left));
+          const int y = static_cast<int>(std::floor(p.bottom + p.height - (py + dy)));
+          if (x >= 0 && y >= 0 && x < p.width && y < p.height && alphaAt(image, x, y) >= 128)
+            ++opaque;
+        }
+      return static_cast<double>(opaque) / inside;
+    };
+    const double part = cover(entry), body = cover(*parent);
+    EXPECT_TRUE((part > 0.9 && body > 0.05) || (body > 0.9 && part > 0.05))
+        << "around the pivot the part covers " << part << " and the part it hangs from " << body;
+  }
+  EXPECT_GT(joints, 0);
+}
+
+}  // namespace
