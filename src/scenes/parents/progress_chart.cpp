@@ -17,6 +17,7 @@ using engine::Color4B;
 using engine::LayerColor;
 using engine::Vec2;
 
+constexpr engine::Size kGameCellSize{240, 130};
 constexpr float kColumnStep = kChartWidth / progress::kKeptDays;
 constexpr float kColumnWidth = kColumnStep - 3;
 constexpr Color4B kInkColour{0x3b, 0x2a, 0x22, 255};
@@ -62,6 +63,7 @@ engine::NodePtr dayColumn(const progress::DayRecord& day, float unit, int index)
     addBar(*column, parts[p].second, 0, foot, kColumnWidth, h, name + names[p]);
     foot += h;
   }
+  column->setContentSize({kColumnWidth, height});
   column->setPosition(static_cast<float>(index - 1) * kColumnStep + 1.5f, 0);
   return column;
 }
@@ -116,28 +118,32 @@ engine::NodePtr gameCell(int game, const progress::DayRecord& total) {
   auto cell = engine::Node::create();
   const std::string name = "ProgressGame" + std::to_string(game);
   cell->setName(name);
+  cell->setContentSize(kGameCellSize);
+  cell->setAnchorPoint({0.5f, 0.5f});
+  // Places from the cell's centre.
+  const Vec2 c(kGameCellSize.width / 2, kGameCellSize.height / 2);
   engine::Sprite* picture =
       scenes::addSprite(cell.get(), "ButtonPermainan" + std::to_string(game) + ".png",
-                        name + "Picture", Vec2(-58, 0));
+                        name + "Picture", c + Vec2(-58, 0));
   picture->setScale(0.42f);
   const int average =
       g.plays > 0 ? static_cast<int>(std::lround(static_cast<double>(g.stars) / g.plays)) : 0;
   for (int s = 0; s < 5; ++s) {
     engine::Sprite* star = scenes::addSprite(
         cell.get(), s < average ? "ResultsBintangGold.png" : "ResultsBintangAbu.png",
-        name + "Star" + std::to_string(s + 1), Vec2(10 + 24.0f * static_cast<float>(s), 36));
+        name + "Star" + std::to_string(s + 1), c + Vec2(10 + 24.0f * static_cast<float>(s), 36));
     star->setScale(0.27f);
   }
   const std::string plays =
       g.plays == 0 ? "belum dimainkan" : std::to_string(g.plays) + "x dimainkan";
-  addText(*cell, plays, 17, {130, 22}, Vec2(60, 8), engine::TextHAlign::Left, name + "Plays");
-  addText(*cell, std::to_string(g.stars) + " bintang", 17, {130, 22}, Vec2(60, -16),
+  const engine::Size line{130, 22};
+  addText(*cell, plays, 17, line, c + Vec2(60, 8), engine::TextHAlign::Left, name + "Plays");
+  addText(*cell, std::to_string(g.stars) + " bintang", 17, line, c + Vec2(60, -16),
           engine::TextHAlign::Left, name + "Stars");
   // The jigsaw is rated by its stars alone: it has no score.
-  const std::string best = game == 2      ? ""
-                           : g.plays == 0 ? ""
-                                          : "skor terbaik " + std::to_string(g.bestScore);
-  addText(*cell, best, 17, {130, 22}, Vec2(60, -40), engine::TextHAlign::Left, name + "BestScore");
+  const std::string best =
+      game == 2 || g.plays == 0 ? "" : "skor terbaik " + std::to_string(g.bestScore);
+  addText(*cell, best, 17, line, c + Vec2(60, -40), engine::TextHAlign::Left, name + "BestScore");
   return cell;
 }
 

@@ -84,6 +84,7 @@ bool SceneProgress::init() {
   // The question before clearing, over a shade of the page.
   auto question = Node::create();
   question->setName("ConfirmDialog");
+  question->setContentSize({1024, 768});
   question->addChild(LayerColor::create(Color4B{0, 0, 0, 140}));
   scenes::addSprite(question.get(), "ConfirmPanel.png", "ConfirmPanel", Vec2(512, 384));
   addLine(*question, "Hapus seluruh catatan bermain?", 30, true, {560, 40}, Vec2(512, 455),
@@ -123,6 +124,10 @@ void SceneProgress::showRecord() {
 
   auto record = Node::create();
   record->setName("ProgressRecord");
+  // The whole page, so that it grows in from the middle.
+  record->setContentSize({1024, 768});
+  record->setAnchorPoint({0.5f, 0.5f});
+  record->setPosition(512, 384);
   NodePtr chart = parents::dayChart(days, today);
   chart->setPosition(kChartOrigin);
   record->addChild(chart);

@@ -54,6 +54,11 @@ void QueltoUserData::SaveStringData(const std::string& key, const std::string& v
   save(key, [&] { return _EncryptString(value, false); });
 }
 
+void QueltoUserData::SaveStringData(const std::string& key, const std::string& value,
+                                    const std::function<int()>& fillerIndex) {
+  save(key, [&] { return _EncryptStringWith(value, fillerIndex); });
+}
+
 void QueltoUserData::SaveIntData(const std::string& key, int value) {
   save(key, [&] { return _EncryptInt(value); });
 }
