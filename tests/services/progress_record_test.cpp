@@ -192,8 +192,9 @@ TEST_F(ProgressRecordTest, IsScrambledAndDrawsNoNumberTheScenesWouldDraw) {
 
   const int today = ProgressRecord::today();
   const std::string plain = progress::toText(ProgressRecord::days().at(0));
-  ASSERT_TRUE(settings().contains(slotName(today % progress::kKeptDays)));
-  for (const auto& [name, entry] : settings().items()) {
+  const nlohmann::json entries = settings();
+  ASSERT_TRUE(entries.contains(slotName(today % progress::kKeptDays)));
+  for (const auto& [name, entry] : entries.items()) {
     EXPECT_EQ(name.find("progress"), std::string::npos);
     EXPECT_EQ(entry["value"].dump().find(plain), std::string::npos);
   }
