@@ -8,6 +8,7 @@
 #include "services/audio/quelto_audio.h"
 #include "services/progress/progress_record.h"
 #include "services/userdata/quelto_user_data.h"
+#include "services/userdata/reading_options.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   GlobalVar::relativeSize = {(win.width - kDesignWidth) / 2, (win.height - kDesignHeight) / 2};
 
   QueltoUserData::init();
+  ReadingOptions::applyAtLaunch();
   progress::ProgressRecord::start("SceneSplash");
   director.runWithScene(SceneSplash::scene());
   return true;

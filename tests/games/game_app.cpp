@@ -31,7 +31,7 @@ GameApp::GameApp(int64_t epoch, const std::string& assetsDir)
     : harness_(optionsFor(epoch, assetsDir)), host_(&harness_.host()) {}
 
 void GameApp::open(const std::string& className, bool relaxedPlay) {
-  harness_.launchInto(className, [relaxedPlay] {
+  harness_.launchInto(className, std::nullopt, [relaxedPlay] {
     if (relaxedPlay) ParentOptions::setRelaxedPlay(true);
   });
   auto replaced = harness_.replaces();

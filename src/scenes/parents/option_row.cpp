@@ -11,7 +11,7 @@ namespace {
 constexpr float kWordsLeft = 92;
 constexpr float kWordsWidth = 500;
 constexpr float kStateRight = 668;
-constexpr float kStateWidth = 110;
+constexpr float kStateWidth = 150;
 
 engine::Label* addWords(engine::Node& row, const OptionWords& words, const std::string& state) {
   const float cy = row.contentSize().height / 2 + 1;

@@ -6,6 +6,7 @@
 #include "scenes/parents/parent_page.h"
 #include "services/audio/quelto_audio.h"
 #include "services/userdata/parent_options.h"
+#include "services/userdata/reading_options.h"
 
 using namespace engine;
 
@@ -22,6 +23,10 @@ const parents::OptionWords kMusic{
 const parents::OptionWords kVoice{"OptionVoice", "Suara pencerita",
                                   "Suara yang membacakan cerita pada Bacakan Cerita", "Mati",
                                   "Nyala"};
+const parents::OptionWords kLanguage{"OptionLanguage", "Bahasa cerita",
+                                     "Bahasa teks dan suara cerita", "Indonesia", "English"};
+const parents::OptionWords kMarking{"OptionMarking", "Tanda kata demi kata",
+                                    "Kata yang sedang dibacakan ditandai", "Mati", "Nyala"};
 const parents::OptionWords kRelaxed{"OptionRelaxed", "Main santai",
                                     "Tanpa batas waktu, dan telur pecah tidak mengurangi nilai",
                                     "Mati", "Nyala"};
@@ -40,6 +45,11 @@ void SceneOptions::switchMusic(bool on) {
   if (on) QueltoAudio::playMainTheme();
 }
 
+void SceneOptions::switchLanguage(bool english) {
+  ReadingOptions::setStoryLanguage(english ? ReadingOptions::kEnglish
+                                           : ReadingOptions::kIndonesian);
+}
+
 bool SceneOptions::init() {
   if (!Layer::init()) return false;
   parents::addFrame(*this, "OptionsPanel.png", Vec2(512, 360), "TitleOptions.png");
@@ -56,6 +66,12 @@ bool SceneOptions::init() {
       parents::optionSwitch(kVoice, "OptionVoiceOff.png", "OptionVoiceOn.png",
                             ParentOptions::readToMeVoice(),
                             touched(&ParentOptions::setReadToMeVoice)),
+      parents::optionSwitch(kLanguage, "OptionLanguageId.png", "OptionLanguageEn.png",
+                            ReadingOptions::storyLanguage() == ReadingOptions::kEnglish,
+                            touched(&SceneOptions::switchLanguage)),
+      parents::optionSwitch(kMarking, "OptionMarkingOff.png", "OptionMarkingOn.png",
+                            ReadingOptions::wordMarking(),
+                            touched(&ReadingOptions::setWordMarking)),
       parents::optionSwitch(kRelaxed, "OptionRelaxedOff.png", "OptionRelaxedOn.png",
                             ParentOptions::relaxedPlay(), touched(&ParentOptions::setRelaxedPlay)),
       parents::optionLink(kProgress, [this](Node* sender) { ButtonProgressCallback(sender); }),

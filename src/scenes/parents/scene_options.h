@@ -1,6 +1,6 @@
-// The parents' options, behind the settings page: music, the read-to-me voice, relaxed play and
-// the way to the progress record, each a big row that switches or opens. The close button or
-// the back key returns to the settings page.
+// The parents' options, behind the settings page: music, the read-to-me voice, the story's
+// language, word-by-word marking, relaxed play and the way to the progress record, each a big
+// row that switches or opens. The close button or the back key returns to the settings page.
 #pragma once
 
 #include <vector>
@@ -23,8 +23,9 @@ class SceneOptions : public engine::Layer {
   void playClosing();
   void afterClosing();
 
-  // What each row does when it is switched.
+  // What the rows of the music and the language do when they are switched.
   static void switchMusic(bool on);
+  static void switchLanguage(bool english);
 
  private:
   enum class Target { Settings, Progress };
