@@ -86,6 +86,7 @@ void EventDispatcher::removeAll() {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 location) {
+  if (observer_) observer_(InputPhase::Down, location, KeyCode::Other);
   // A new touch under the id of an old one ends the old one's claims.
   std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
   if (!enabled_) return;
@@ -101,11 +102,18 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
   }
 }
 
-void EventDispatcher::touchMoved(int id, Vec2 location) { deliver(id, location, Phase::Moved); }
+void EventDispatcher::touchMoved(int id, Vec2 location) {
+  if (observer_) observer_(InputPhase::Move, location, KeyCode::Other);
+  deliver(id, location, Phase::Moved);
+}
 
-void EventDispatcher::touchEnded(int id, Vec2 location) { deliver(id, location, Phase::Ended); }
+void EventDispatcher::touchEnded(int id, Vec2 location) {
+  if (observer_) observer_(InputPhase::Up, location, KeyCode::Other);
+  deliver(id, location, Phase::Ended);
+}
 
 void EventDispatcher::touchCancelled(int id, Vec2 location) {
+  if (observer_) observer_(InputPhase::Cancel, location, KeyCode::Other);
   deliver(id, location, Phase::Cancelled);
 }
 
@@ -135,9 +143,15 @@ void EventDispatcher::deliver(int id, Vec2 location, Phase phase) {
   }
 }
 
-void EventDispatcher::keyPressed(KeyCode key) { deliverKey(key, true); }
+void EventDispatcher::keyPressed(KeyCode key) {
+  if (observer_) observer_(InputPhase::Press, Vec2(), key);
+  deliverKey(key, true);
+}
 
-void EventDispatcher::keyReleased(KeyCode key) { deliverKey(key, false); }
+void EventDispatcher::keyReleased(KeyCode key) {
+  if (observer_) observer_(InputPhase::Release, Vec2(), key);
+  deliverKey(key, false);
+}
 
 void EventDispatcher::deliverKey(KeyCode key, bool pressed) {
   if (!enabled_) return;

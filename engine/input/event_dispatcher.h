@@ -2,6 +2,7 @@
 // Only listeners of nodes in the running scene receive events; none during a transition.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,12 @@ class EventDispatcher {
   void setEnabled(bool on) { enabled_ = on; }
   bool isEnabled() const { return enabled_; }
 
+  // Sees every touch phase and key phase the backend delivers, before it is dispatched (a
+  // session recorder); null for none. Cancel is a touch taken away by the system.
+  enum class InputPhase { Down, Move, Up, Cancel, Press, Release };
+  using InputObserver = std::function<void(InputPhase phase, Vec2 location, KeyCode key)>;
+  void setInputObserver(InputObserver observer) { observer_ = std::move(observer); }
+
  private:
   enum class Phase { Moved, Ended, Cancelled };
   void deliver(int id, Vec2 location, Phase phase);
@@ -51,6 +58,7 @@ class EventDispatcher {
   std::vector<KeyEntry> keys_;
   std::vector<Claim> claims_;
   bool enabled_ = true;
+  InputObserver observer_;
 };
 
 }  // namespace engine

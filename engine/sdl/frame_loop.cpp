@@ -49,7 +49,7 @@ bool FrameLoop::turn(int64_t limit) {
   }
   SDL_Event event;
   if (!director.isAnimating()) {
-    if (SDL_WaitEventTimeout(&event, kStoppedPollMs)) {
+    if (SDL_WaitEventTimeout(&event, kStoppedPollMs) && !window_.takeTesterKey(event)) {
       input_.handle(event, *view, window_.pixelsPerUnit());
     }
     wasAnimating_ = false;
@@ -66,7 +66,9 @@ bool FrameLoop::turn(int64_t limit) {
     SDL_Delay(static_cast<Uint32>(std::max(1.0, std::floor(wait * 1000))));
     return true;
   }
-  while (SDL_PollEvent(&event)) input_.handle(event, *view, window_.pixelsPerUnit());
+  while (SDL_PollEvent(&event)) {
+    if (!window_.takeTesterKey(event)) input_.handle(event, *view, window_.pixelsPerUnit());
+  }
   if (director.hasEnded() || !director.isAnimating()) return true;
   if (const Size px = window_.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
   const int steps = static_cast<int>(std::min<int64_t>(due.steps, limit - steps_));

@@ -13,6 +13,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/render/frame_renderer.h"
+#include "engine/sdl/render/name_overlay.h"
 
 namespace engine::sdl {
 
@@ -89,7 +90,7 @@ bool writePng(SDL_Surface* surface, const std::string& path) {
 
 }  // namespace
 
-bool writeScreenshot(const std::string& pngPath) {
+bool writeScreenshot(const std::string& pngPath, bool names) {
   const View* view = Director::instance().view();
   if (!view) {
     log("screenshot: no view to draw");
@@ -104,6 +105,7 @@ bool writeScreenshot(const std::string& pngPath) {
   Offscreen& shots = offscreen();
   if (!shots.use(w, h)) return false;
   shots.frame->drawFrame(*view);
+  if (names) NameOverlay(shots.renderer).draw(*view);
   SDL_RenderFlush(shots.renderer);
   // What this frame did not draw is let go, and so are its large pictures: the next screenshot
   // is most often of another page, and the small ones are shared by many screens.

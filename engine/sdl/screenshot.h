@@ -7,6 +7,7 @@
 namespace engine::sdl {
 
 // False, with a log line, when the frame cannot be drawn or the file cannot be written.
-bool writeScreenshot(const std::string& pngPath);
+// names: the tester's overlay of node names and hit rectangles over the frame.
+bool writeScreenshot(const std::string& pngPath, bool names = false);
 
 }  // namespace engine::sdl

@@ -53,6 +53,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
 }
 
 Window::~Window() {
+  names_.reset();
   frame_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -78,7 +79,27 @@ void Window::present(const View& view) {
   // resized): pictures are blitted straight into it.
   if (software_) frame_->setCanvas(SDL_GetWindowSurface(window_));
   frame_->drawFrame(view);
+  if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
+}
+
+bool Window::testerKeyBuilt() {
+#ifdef NOLU_TESTER_OVERLAY
+  return true;
+#else
+  return false;
+#endif
+}
+
+bool Window::takeTesterKey(const SDL_Event& event) {
+  if (!testerKeyBuilt()) return false;
+  const bool down = event.type == SDL_KEYDOWN;
+  if ((!down && event.type != SDL_KEYUP) || event.key.keysym.sym != SDLK_F2) return false;
+  if (down && !event.key.repeat) {
+    names_ = names_ ? nullptr : std::make_unique<NameOverlay>(renderer_);
+    log("window: the tester's overlay is %s", names_ ? "on" : "off");
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/scene/view.h"
 #include "engine/sdl/render/frame_renderer.h"
+#include "engine/sdl/render/name_overlay.h"
 
 namespace engine::sdl {
 
@@ -30,8 +31,14 @@ class Window {
   Size pixelSize() const;
   // Pixels per window unit, for mouse positions.
   Vec2 pixelsPerUnit() const;
-  // Draws the frame and shows it.
+  // Draws the frame (with the tester's overlay when it is on) and shows it.
   void present(const View& view);
+  // F2 turns the tester's overlay of node names and hit rectangles on and off, in a build made
+  // with NOLU_TESTER_OVERLAY; true when the event was that key (it goes no further).
+  bool takeTesterKey(const SDL_Event& event);
+  bool namesShown() const { return names_ != nullptr; }
+  // This build was made with NOLU_TESTER_OVERLAY.
+  static bool testerKeyBuilt();
   // Frees the textures of what the engine has let go.
   void releaseUnused() { frame_->releaseUnused(); }
   SDL_Window* handle() const { return window_; }
@@ -42,6 +49,7 @@ class Window {
   SDL_Renderer* renderer_;
   bool software_ = false;
   std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<NameOverlay> names_;  // while the overlay is on
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/build_settings.h"
 #include "engine/base/log.h"
@@ -13,6 +14,7 @@
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/session_recording.h"
 #include "platform/desktop/window_script_host.h"
 #include "tools/sim/exported_hooks.h"
 #include "tools/sim/runner.h"
@@ -37,14 +39,14 @@ bool launch() {
 
 // Launches and plays the script in the window, its trace on standard output; the exit status
 // of nolu-sim for the same script.
-int playScript(engine::sdl::Backend& backend, std::istream& script) {
+int playScript(engine::sdl::Backend& backend, std::istream& script, const std::string& scriptName) {
   desktop::WindowScriptHost host(backend, std::cout);
   if (!launch() || !backend.frameLoop()) return sim::kExitNoStart;
   sim::AppHooks hooks = sim::exportedHooks();
   hooks.screenshot = engine::sdl::writeScreenshot;
   sim::Runner runner(host, hooks);
   runner.setProgramName("nolu");
-  const int status = runner.run(script, std::cerr);
+  const int status = runner.run(script, std::cerr, scriptName);
   std::cout.flush();
   return status;
 }
@@ -88,9 +90,15 @@ int main(int argc, char** argv) {
   engine::sdl::Backend backend(engine::sdl::WindowOptions{options.window, options.fullscreen});
   if (!backend.started()) return 1;
   if (!options.frameLog.empty() && !backend.logFramesTo(options.frameLog)) return 2;
+  std::unique_ptr<desktop::SessionRecording> recording;
+  if (!options.recordFile.empty()) {
+    recording = desktop::SessionRecording::start(options.recordFile, options.window);
+    if (!recording) return 2;
+  }
   desktop::registerHostMethods(addressesOfTheBuild());
   if (!options.script.empty()) {
-    return playScript(backend, options.script == "-" ? std::cin : scriptFile);
+    if (options.script == "-") return playScript(backend, std::cin, "(standard input)");
+    return playScript(backend, scriptFile, options.script);
   }
   if (!launch()) return 1;
   return backend.run() ? 0 : 1;

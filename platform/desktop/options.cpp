@@ -49,6 +49,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       if (!value(out.options.script)) return out;
     } else if (arg == "--frame-log") {
       if (!value(out.options.frameLog)) return out;
+    } else if (arg == "--record") {
+      if (!value(out.options.recordFile)) return out;
     } else if (arg == "--window") {
       std::string size;
       if (!value(size)) return out;
@@ -66,7 +68,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 
 const char* usage() {
   return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--script FILE]\n"
-         "            [--frame-log FILE] [--help] [--version]\n"
+         "            [--frame-log FILE] [--record FILE] [--help] [--version]\n"
          "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
@@ -75,6 +77,7 @@ const char* usage() {
          "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
          "                 input), the trace on standard output; ends with the script\n"
          "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"
+         "  --record FILE  write the session, as played, as a script nolu-sim replays\n"
          "  --help         this text\n"
          "  --version      the program's version\n";
 }

@@ -16,6 +16,7 @@ struct Options {
   bool fullscreen = false;
   bool help = false;
   bool version = false;
+  std::string recordFile;  // empty: no recording
 };
 
 struct ParsedOptions {

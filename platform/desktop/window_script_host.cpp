@@ -12,7 +12,11 @@ namespace desktop {
 
 WindowScriptHost::WindowScriptHost(engine::sdl::Backend& backend, std::ostream& trace)
     : backend_(backend), trace_(trace) {
-  previousSink_ = engine::trace::setSink([this](nlohmann::json event) { record(event); });
+  // A sink that was there before (a session recorder) still sees the engine's events.
+  previousSink_ = engine::trace::setSink([this](nlohmann::json event) {
+    if (previousSink_) previousSink_(event);
+    record(std::move(event));
+  });
 }
 
 WindowScriptHost::~WindowScriptHost() { engine::trace::setSink(previousSink_); }

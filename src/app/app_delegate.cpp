@@ -7,6 +7,7 @@
 #include "scenes/shell/scene_splash.h"
 #include "services/audio/quelto_audio.h"
 #include "services/userdata/quelto_user_data.h"
+#include "services/userdata/reading_options.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   GlobalVar::relativeSize = {(win.width - kDesignWidth) / 2, (win.height - kDesignHeight) / 2};
 
   QueltoUserData::init();
+  ReadingOptions::applyAtLaunch();
   director.runWithScene(SceneSplash::scene());
   return true;
 }

@@ -1,12 +1,11 @@
 // The simulator's script parser on any text, line by line: a bad line gets a message, and a good
-// one, written back as the monkey writes its replay scripts, parses to the same command.
+// one, written back as the monkey and the expectations write it, parses to the same command.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "fuzz_check.h"
-#include "tools/monkey/script_line.h"
 #include "tools/sim/script.h"
 
 namespace {
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     FUZZ_REQUIRE(parsed.error.empty());
-    sim::ParsedLine again = sim::parseLine(monkey::scriptLine(*parsed.command));
+    sim::ParsedLine again = sim::parseLine(sim::scriptLine(*parsed.command));
     FUZZ_REQUIRE(again.command.has_value());
     FUZZ_REQUIRE(*again.command == *parsed.command);
   }

@@ -6,7 +6,7 @@
 
 #include "tools/monkey/gestures.h"
 #include "tools/monkey/mix.h"
-#include "tools/monkey/script_line.h"
+#include "tools/sim/script.h"
 
 namespace reliability_test {
 namespace {
@@ -84,7 +84,7 @@ TEST(MonkeyScriptTest, EveryGestureReadsBackAsTheSameCommands) {
   for (size_t k = 0; k < monkey::kKindCount; ++k) {
     for (int i = 0; i < 200; ++i) {
       for (const sim::Command& c : monkey::gesture(static_cast<monkey::Kind>(k), screen, rng)) {
-        std::string line = monkey::scriptLine(c);
+        std::string line = sim::scriptLine(c);
         sim::ParsedLine parsed = sim::parseLine(line);
         ASSERT_TRUE(parsed.command) << line << ": " << parsed.error;
         EXPECT_EQ(*parsed.command, c) << line;

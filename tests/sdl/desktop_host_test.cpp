@@ -25,8 +25,10 @@ ParsedOptions parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen"});
+  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen",
+                  "--record", "/r.sim"});
   ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.recordFile, "/r.sim");
   EXPECT_EQ(p.options.assetsDir, "/a");
   EXPECT_EQ(p.options.dataDir, "/d");
   EXPECT_EQ(p.options.window, engine::Size(1280, 720));
@@ -41,7 +43,8 @@ TEST(DesktopOptions, RefusesBadCommandLines) {
       {"--assets"},          {"--window", "1280"},
       {"--window", "0x720"}, {"--window", "12x34x5"},
       {"--window", "-5x10"}, {"--window", "99999x10"},
-      {"--frobnicate"},      {"stray"}};
+      {"--frobnicate"},      {"stray"},
+      {"--record"}};
   for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
 }
 

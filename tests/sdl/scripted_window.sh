@@ -36,7 +36,7 @@ PY
 printf 'wait 0.1\nwait soon\n' >"$work/bad.sim"
 "$nolu" --data "$work/data" --window 640x480 --script "$work/bad.sim" >/dev/null 2>"$work/err"
 [ $? -eq 3 ] || fail "a bad script line must exit with 3"
-grep -q "^nolu: script line 2: wait: 'soon' is not a number of seconds" "$work/err" ||
+grep -q "^nolu: $work/bad.sim:2: wait: 'soon' is not a number of seconds" "$work/err" ||
   fail "the bad line is not named: $(cat "$work/err")"
 "$nolu" --script "$work/missing.sim" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a missing script must exit with 2"

@@ -30,4 +30,7 @@ head -c 8 "$shots/a/shot.png" | od -An -c | grep -q 'P   N   G' || fail "the scr
 [ $? -eq 2 ] || fail "a bad command line must exit with 2"
 printf 'wait 1\nwait soon\n' | "$sim" --assets "$assets" >/dev/null 2>&1
 [ $? -eq 3 ] || fail "a bad script line must exit with 3"
+printf 'expect scene Nowhere\nwait 0.1\n' | "$sim" --assets "$assets" >/dev/null 2>&1
+[ $? -eq 4 ] || fail "a failed expectation must exit with 4"
+"$sim" --version | grep -q '^nolu-sim [0-9]' || fail "--version names no version"
 echo "nolu-sim smoke: ok"

@@ -73,6 +73,109 @@ TEST(ScriptParser, GoodLinesBecomeCommands) {
   }
 }
 
+Command named(Op op, const std::string& name, int index = 0) {
+  Command c = cmd(op);
+  c.node = {name, index};
+  return c;
+}
+Command untilScene(const std::string& scene, double seconds) {
+  Command c = texted(Op::UntilScene, scene);
+  c.seconds = seconds;
+  return c;
+}
+Command checked(const std::string& name, int index, const sim::NodeCheck& check) {
+  Command c = named(Op::ExpectNode, name, index);
+  c.check = check;
+  return c;
+}
+Command played(const std::string& file, std::optional<double> within) {
+  Command c = texted(Op::ExpectPlayed, file);
+  c.within = within.has_value();
+  c.seconds = within.value_or(0);
+  return c;
+}
+
+TEST(ScriptParser, StateCommandsBecomeCommands) {
+  Command waitForNode = named(Op::UntilNode, "ButtonCerita", 0);
+  waitForNode.seconds = sim::kDefaultUntilSeconds;
+  Command waitForSecond = named(Op::UntilNode, "Mangga11.png (2)", 2);
+  waitForSecond.seconds = 5;
+  Command namesOn = cmd(Op::Names);
+  namesOn.on = true;
+  const std::vector<std::pair<std::string, Command>> cases = {
+      {"until-scene SceneMenu", untilScene("SceneMenu", 60)},
+      {"until-scene SceneMenu 2.5  # the fade", untilScene("SceneMenu", 2.5)},
+      {"until-node ButtonCerita", waitForNode},
+      {"until-node \"Mangga11.png (2)\"#2 5", waitForSecond},
+      {"tap-node PreviewScene3", named(Op::TapNode, "PreviewScene3")},
+      {"tap-node ButtonClose#12", named(Op::TapNode, "ButtonClose", 12)},
+      {"tap-node \"a#2\"", named(Op::TapNode, "a#2")},
+      {"expect scene SceneRead01", texted(Op::ExpectScene, "SceneRead01")},
+      {"expect node Box", checked("Box", 0, {})},
+      {"expect node Box#2 hidden", checked("Box", 2, {.visible = false})},
+      {"expect node Caption text \"Say \\\"hi\\\" #1\\n\" visible",
+       checked("Caption", 0, {.visible = true, .text = "Say \"hi\" #1\n"})},
+      {"expect node Box pos 1 -2.5", checked("Box", 0, {.pos = engine::Vec2(1, -2.5f)})},
+      {"expect node Box file gfx/a.png pos 1 2 3",
+       checked("Box", 0, {.pos = engine::Vec2(1, 2), .tolerance = 3, .file = "gfx/a.png"})},
+      {"expect played sfx/touch", played("sfx/touch", std::nullopt)},
+      {"expect played voice_id/3_1.ogg within 0.5", played("voice_id/3_1.ogg", 0.5)},
+      {"expect silent", cmd(Op::ExpectSilent)},
+      {"names on", namesOn},
+      {"names off", cmd(Op::Names)},
+      {"tap 10 20 # the button", at(Op::Tap, 10, 20)},
+      {"web start http://x.test/a#top # a comment", texted(Op::WebStart, "http://x.test/a#top")},
+  };
+  for (const auto& [line, expected] : cases) {
+    sim::ParsedLine parsed = parseLine(line);
+    EXPECT_EQ(parsed.error, "") << line;
+    ASSERT_TRUE(parsed.command.has_value()) << line;
+    EXPECT_TRUE(*parsed.command == expected) << line;
+    // Written back, the command reads as the same command.
+    const std::string written = sim::scriptLine(*parsed.command);
+    sim::ParsedLine again = parseLine(written);
+    ASSERT_TRUE(again.command.has_value()) << written << ": " << again.error;
+    EXPECT_TRUE(*again.command == expected) << written;
+  }
+}
+
+TEST(ScriptParser, BadStateCommandsSayWhatIsWrong) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"until-scene", "until-scene takes a scene's layer class and at most seconds"},
+      {"until-scene A 1 2", "until-scene NAME [S]"},
+      {"until-scene A soon", "until-scene: 'soon' is not a number of seconds"},
+      {"until-node A -1", "until-node: seconds cannot be negative"},
+      {"until-node A#0", "the K of NAME#K is a whole number from 1"},
+      {"until-node \"\"", "a node name cannot be empty"},
+      {"tap-node", "tap-node takes one node's name"},
+      {"tap-node a b", "tap-node takes one node's name"},
+      {"tap-node \"open", "tap-node: a quote is not closed"},
+      {"expect", "expect takes scene NAME, node NAME ..., played FILE [within S] or silent"},
+      {"expect sound x", "expect takes scene NAME"},
+      {"expect scene", "expect scene takes one scene's layer class"},
+      {"expect node", "expect node takes a name"},
+      {"expect node A shown", "'shown' is not visible, hidden, text, pos or file"},
+      {"expect node A visible hidden", "visible or hidden is given twice"},
+      {"expect node A text", "text needs \"T\""},
+      {"expect node A file", "file needs F"},
+      {"expect node A pos 1", "pos takes two numbers X Y"},
+      {"expect node A pos 1 2 -1", "TOL lies in 0 to 1000000"},
+      {"expect node A pos 1 2e7", "coordinates lie within"},
+      {"expect node A pos 1 2 pos 3 4", "pos is given twice"},
+      {"expect played", "expect played takes FILE [within S]"},
+      {"expect played a within", "expect played takes FILE [within S]"},
+      {"expect played a within x", "expect played: 'x' is not a number of seconds"},
+      {"expect silent now", "expect silent takes nothing more"},
+      {"names", "names takes on or off"},
+      {"names yes", "names takes on or off"},
+  };
+  for (const auto& [line, message] : cases) {
+    sim::ParsedLine parsed = parseLine(line);
+    EXPECT_FALSE(parsed.command.has_value()) << line;
+    EXPECT_NE(parsed.error.find(message), std::string::npos) << line << " gave: " << parsed.error;
+  }
+}
+
 TEST(ScriptParser, BlankLinesAndCommentsAreSkipped) {
   for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment", "#wait x"}) {
     sim::ParsedLine parsed = parseLine(line);
@@ -98,7 +201,6 @@ TEST(ScriptParser, BadLinesSayWhatIsWrong) {
       {"tap 1 y", "'y' is not a number"},
       {"move x 1", "'x' is not a number"},
       {"down 1e9 0", "coordinates lie within"},
-      {"tap 10 20 # the button", "tap takes two numbers"},
       {"key", "key takes one key: back, menu or other"},
       {"key home", "key takes one key: back, menu or other"},
       {"press back menu", "press takes one key"},

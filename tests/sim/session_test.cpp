@@ -13,23 +13,11 @@
 #include "engine/base/random.h"
 #include "engine/scene/director.h"
 #include "fixtures.h"
+#include "sim_session.h"
 #include "test_app.h"
 
 namespace simtest {
 namespace {
-
-struct SimRun {
-  int status = -1;
-  std::vector<nlohmann::json> trace;
-  std::vector<std::string> lines;
-  std::string err;
-  std::vector<nlohmann::json> probes(const std::string& what) const {
-    return simtest::probes(trace, what);
-  }
-  std::vector<nlohmann::json> eventsOf(const std::string& ev) const {
-    return simtest::eventsOf(trace, ev);
-  }
-};
 
 class SessionTest : public ::testing::Test {
  protected:
@@ -39,18 +27,7 @@ class SessionTest : public ::testing::Test {
     setTestScene(probeScene);
   }
   SimRun run(const std::string& script, std::vector<std::string> args = {}) {
-    args.insert(args.begin(), {"--assets", folders.assets(), "--data", folders.data()});
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    SimRun r;
-    r.status = sim::simMain(args, in, out, err, hooks);
-    r.err = err.str();
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-      r.lines.push_back(line);
-      r.trace.push_back(nlohmann::json::parse(line));
-    }
-    return r;
+    return runSim(folders, hooks, script, std::move(args));
   }
 
   Folders folders;
@@ -87,6 +64,8 @@ TEST_F(SessionTest, StartEventDescribesTheScreenAfterStartUp) {
     nlohmann::json fields = start[0];
     fields.erase("t");
     fields.erase("ev");
+    EXPECT_EQ(fields["version"], NOLU_VERSION);
+    fields.erase("version");
     EXPECT_EQ(fields, c.expected) << c.screen;
     EXPECT_EQ(start[0]["t"], 0);
   }
@@ -108,7 +87,8 @@ TEST_F(SessionTest, TraceLinesBeginWithTimeAndKind) {
 TEST_F(SessionTest, BadScriptLineStopsTheRunWithItsNumber) {
   SimRun r = run("tap 1 1\n# a comment\n\nwait two\ntap 2 2\n");
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("script line 4: wait: 'two' is not a number of seconds"), std::string::npos)
+  EXPECT_NE(r.err.find("(standard input):4: wait: 'two' is not a number of seconds"),
+            std::string::npos)
       << r.err;
   auto began = r.probes("began");
   ASSERT_EQ(began.size(), 1u) << "the tap before the bad line ran, the one after did not";
@@ -229,14 +209,15 @@ TEST_F(SessionTest, SeedAndEpochReachTheApplication) {
 TEST_F(SessionTest, ScreenshotWithoutARendererIsAClearError) {
   SimRun r = run("wait 1\nscreenshot out.png\ntap 1 1\n");
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("script line 2: screenshot needs the software renderer"), std::string::npos)
+  EXPECT_NE(r.err.find("(standard input):2: screenshot needs the software renderer"),
+            std::string::npos)
       << r.err;
   EXPECT_TRUE(r.probes("began").empty());
 }
 
 TEST_F(SessionTest, ScreenshotMakesTheFolderAndReportsFailure) {
   std::vector<std::string> asked;
-  hooks.screenshot = [&asked](const std::string& path) {
+  hooks.screenshot = [&asked](const std::string& path, bool) {
     asked.push_back(path);
     return asked.size() == 1;
   };
@@ -245,7 +226,7 @@ TEST_F(SessionTest, ScreenshotMakesTheFolderAndReportsFailure) {
   EXPECT_EQ(asked, (std::vector<std::string>{first, "two.png"}));
   EXPECT_TRUE(std::filesystem::is_directory(folders.root.path() + "/shots/a"));
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("script line 2: screenshot two.png was not written"), std::string::npos)
+  EXPECT_NE(r.err.find("(standard input):2: screenshot two.png was not written"), std::string::npos)
       << r.err;
 }
 
@@ -274,7 +255,7 @@ TEST_F(SessionTest, MissingExportIsABadLine) {
   hooks.java.onAppPaused = testPaused;
   SimRun r = run("java paused\njava resumed\n");
   EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("script line 2:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("(standard input):2:"), std::string::npos) << r.err;
 }
 
 TEST_F(SessionTest, BackgroundStopsFramesUntilForeground) {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "tools/monkey/script_line.h"
+#include "tools/sim/script.h"
 
 namespace monkey {
 

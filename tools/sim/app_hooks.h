@@ -20,7 +20,8 @@ struct AppHooks {
   std::function<void()> startup;
   JavaExports java;
   // Null when this build cannot draw; false (with a log line) when the file was not written.
-  std::function<bool(const std::string& pngPath)> screenshot;
+  // names: with the tester's overlay of node names and hit rectangles.
+  std::function<bool(const std::string& pngPath, bool names)> screenshot;
 };
 
 }  // namespace sim

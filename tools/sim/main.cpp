@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   sim::AppHooks hooks = sim::exportedHooks();
 #ifdef NOLU_SIM_SCREENSHOTS
-  hooks.screenshot = engine::sdl::writeScreenshot;
+  hooks.screenshot = [](const std::string& png, bool names) {
+    return engine::sdl::writeScreenshot(png, names);
+  };
 #endif
   return sim::simMain(args, std::cin, std::cout, std::cerr, hooks);
 }

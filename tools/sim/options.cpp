@@ -100,8 +100,18 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);
     }
-    if (name == "--help" || name == "-h") {
-      parsed.options.help = true;
+    static const std::map<std::string, bool SimOptions::*> kFlags = {
+        {"--help", &SimOptions::help},
+        {"-h", &SimOptions::help},
+        {"--version", &SimOptions::version},
+        {"--pretty", &SimOptions::pretty},
+        {"--show-names", &SimOptions::showNames}};
+    if (auto flag = kFlags.find(name); flag != kFlags.end()) {
+      if (value) {
+        parsed.error = name + " takes no value";
+        return parsed;
+      }
+      parsed.options.*flag->second = true;
       continue;
     }
     auto setter = setters().find(name);
@@ -125,10 +135,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 const char* usage() {
   return "usage: nolu-sim [--assets DIR] [--data DIR] [--screen WxH] [--epoch SECONDS]\n"
          "                [--seed N] [--script FILE|-] [--trace FILE|-] [--max-time SECONDS]\n"
+         "                [--pretty] [--show-names] [--version] [--help]\n"
          "Runs the application on the headless backend with a virtual clock, reading script\n"
-         "commands (one a line) and writing the trace as JSON Lines.\n"
+         "commands (one a line) and writing the trace as JSON Lines (--pretty: indented).\n"
+         "--show-names draws node names and hit rectangles on every screenshot.\n"
          "Exit status: 0 the script ran to its end or the application ended, 1 the application\n"
-         "did not start, 2 bad command line, 3 bad script line.\n";
+         "did not start, 2 bad command line, 3 bad script line, 4 an expectation failed.\n";
 }
 
 }  // namespace sim

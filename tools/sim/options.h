@@ -20,6 +20,9 @@ struct SimOptions {
   std::string trace = "-";
   std::optional<double> maxTime;
   bool help = false;
+  bool version = false;
+  bool pretty = false;     // the trace indented for reading, not one line an event
+  bool showNames = false;  // the tester's overlay on every screenshot
 };
 
 struct ParsedOptions {

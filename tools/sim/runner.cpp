@@ -10,8 +10,11 @@
 namespace sim {
 
 namespace {
-int64_t framesFor(double seconds) { return std::llround(seconds * kFramesPerSecond); }
+// Design points to the millisecond, as the trace's times.
+double rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
 }  // namespace
+
+int64_t Runner::framesFor(double seconds) { return std::llround(seconds * kFramesPerSecond); }
 
 Runner::Runner(ScriptHost& host, const AppHooks& hooks, std::optional<int64_t> maxFrames)
     : host_(host), hooks_(hooks), maxFrames_(maxFrames) {}
@@ -35,7 +38,7 @@ bool Runner::screenshot(const std::string& file, std::string& error) {
   std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-  if (!hooks_.screenshot(file)) {
+  if (!hooks_.screenshot(file, names_)) {
     error = "screenshot " + file + " was not written (the trace's log says why)";
     return false;
   }
@@ -62,6 +65,27 @@ bool Runner::java(const Command& command, std::string& error) {
   return false;
 }
 
+void Runner::touch(const char* kind, engine::Vec2 p) {
+  host_.record({{"ev", "input"}, {"kind", kind}, {"x", rounded(p.x)}, {"y", rounded(p.y)}});
+}
+
+void Runner::tap(engine::Vec2 p) {
+  // Both phases are traced before the host delivers them at once (or drops them together).
+  touch("down", p);
+  touch("up", p);
+  host_.tap(p);
+}
+
+void Runner::keyPhase(bool press, engine::KeyCode key) {
+  host_.record(
+      {{"ev", "input"}, {"kind", press ? "press" : "release"}, {"key", engine::keyName(key)}});
+  if (press) {
+    host_.press(key);
+  } else {
+    host_.release(key);
+  }
+}
+
 bool Runner::execute(const Command& c, std::string& error) {
   switch (c.op) {
     case Op::Wait:
@@ -71,25 +95,29 @@ bool Runner::execute(const Command& c, std::string& error) {
       advanceTo(framesFor(c.seconds));
       return true;
     case Op::Tap:
-      host_.tap(c.point);
+      tap(c.point);
       return true;
     case Op::Down:
+      touch("down", c.point);
       host_.down(c.point);
       return true;
     case Op::Move:
+      touch("move", c.point);
       host_.move(c.point);
       return true;
     case Op::Up:
+      touch("up", c.point);
       host_.up(c.point);
       return true;
     case Op::Key:
-      host_.key(c.key);
+      keyPhase(true, c.key);
+      keyPhase(false, c.key);
       return true;
     case Op::Press:
-      host_.press(c.key);
+      keyPhase(true, c.key);
       return true;
     case Op::Release:
-      host_.release(c.key);
+      keyPhase(false, c.key);
       return true;
     case Op::Background:
       host_.background();
@@ -121,11 +149,28 @@ bool Runner::execute(const Command& c, std::string& error) {
     case Op::Quit:
       quit_ = true;
       return true;
+    case Op::UntilScene:
+      untilScene(c);
+      return true;
+    case Op::UntilNode:
+      untilNode(c);
+      return true;
+    case Op::TapNode:
+      return tapNode(c, error);
+    case Op::ExpectScene:
+    case Op::ExpectNode:
+    case Op::ExpectPlayed:
+    case Op::ExpectSilent:
+      expect(c);
+      return true;
+    case Op::Names:
+      names_ = c.on;
+      return true;
   }
   return true;
 }
 
-int Runner::run(std::istream& script, std::ostream& err) {
+int Runner::run(std::istream& script, std::ostream& err, const std::string& scriptName) {
   std::string text;
   for (int number = 1; !finished() && std::getline(script, text); ++number) {
     ParsedLine line = parseLine(text);
@@ -133,12 +178,14 @@ int Runner::run(std::istream& script, std::ostream& err) {
     std::string error = line.error;
     if (error.empty() && line.command) execute(*line.command, error);
     if (!error.empty()) {
-      err << program_ << ": script line " << number << ": " << error << '\n';
+      err << program_ << ": " << scriptName << ":" << number << ": " << error << '\n';
       return kExitBadScript;
     }
+    catchUp();
     host_.clearEvents();
+    watched_ = 0;
   }
-  return kExitOk;
+  return failed_ > 0 ? kExitFailedExpectation : kExitOk;
 }
 
 }  // namespace sim

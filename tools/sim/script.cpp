@@ -1,21 +1,17 @@
 #include "tools/sim/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <vector>
+
+#include "tools/sim/script_checks.h"
+#include "tools/sim/script_words.h"
 
 namespace sim {
 
 namespace {
 
 constexpr std::string_view kSpace = " \t\r\n";
-
-std::string_view trim(std::string_view s) {
-  size_t first = s.find_first_not_of(kSpace);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kSpace) - first + 1);
-}
 
 std::vector<std::string_view> words(std::string_view s) {
   std::vector<std::string_view> out;
@@ -32,14 +28,6 @@ std::string_view restAfterFirstWord(std::string_view s) {
   s = trim(s);
   size_t end = s.find_first_of(kSpace);
   return end == std::string_view::npos ? std::string_view() : trim(s.substr(end));
-}
-
-std::optional<double> number(std::string_view word) {
-  double value = 0;
-  const char* last = word.data() + word.size();
-  auto [end, error] = std::from_chars(word.data(), last, value);
-  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 std::optional<engine::KeyCode> keyNamed(std::string_view name) {
@@ -128,8 +116,10 @@ ParsedLine parseWeb(std::string_view line, const std::vector<std::string_view>& 
 ParsedLine parseLine(std::string_view line) {
   line = trim(line);
   if (line.empty() || line.front() == '#') return {};
+  line = trim(withoutComment(line));
   const std::vector<std::string_view> w = words(line);
   const std::string_view name = w.front();
+  if (std::optional<ParsedLine> check = parseCheckCommand(name, line)) return *check;
 
   static const std::map<std::string_view, Op> kTimes = {{"wait", Op::Wait}, {"until", Op::Until}};
   static const std::map<std::string_view, Op> kPoints = {

@@ -15,6 +15,10 @@
 #include "tools/sim/temp_folder.h"
 #include "tools/sim/trace_line.h"
 
+#ifndef NOLU_VERSION
+#define NOLU_VERSION "unknown"
+#endif
+
 namespace sim {
 
 namespace {
@@ -47,6 +51,10 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     out << usage();
     return kExitOk;
   }
+  if (o.version) {
+    out << "nolu-sim " << NOLU_VERSION << '\n';
+    return kExitOk;
+  }
   if (!std::filesystem::is_directory(o.assetsDir)) {
     return badCommandLine(
         err, "no asset folder at " + o.assetsDir + " (build the asset pack, or give --assets DIR)");
@@ -74,22 +82,26 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
   QuietLog quiet;
   engine::headless::Host host(
       {o.assetsDir, o.dataDir ? *o.dataDir : temp->path(), o.screen, o.epoch, o.seed});
-  host.setListener(
-      [&trace](const nlohmann::json& event) { trace << traceLine(event) << std::endl; });
+  std::optional<int64_t> maxFrames;
+  if (o.maxTime) {
+    maxFrames = std::llround(*o.maxTime * engine::headless::Host::kFramesPerSecond);
+  }
+  host.setListener([&trace, pretty = o.pretty](const nlohmann::json& event) {
+    trace << (pretty ? traceBlock(event) : traceLine(event)) << std::endl;
+  });
   if (!hooks.startup || !host.launch(hooks.startup)) {
     trace.flush();
     err << "nolu-sim: the application did not start (the trace's log says why)\n";
     return kExitNoStart;
   }
-  host.record(startEvent(o.screen));
-  host.clearEvents();
+  nlohmann::json start = startEvent(o.screen);
+  start["version"] = NOLU_VERSION;
+  host.record(start);
 
-  std::optional<int64_t> maxFrames;
-  if (o.maxTime) {
-    maxFrames = std::llround(*o.maxTime * engine::headless::Host::kFramesPerSecond);
-  }
+  // The launch's events stay for the runner: a script may expect the sounds of the first frame.
   Runner runner(host, hooks, maxFrames);
-  int status = runner.run(script, err);
+  runner.showNames(o.showNames);
+  int status = runner.run(script, err, o.script == "-" ? "(standard input)" : o.script);
   trace.flush();
   return status;
 }

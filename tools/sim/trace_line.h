@@ -8,5 +8,7 @@
 namespace sim {
 
 std::string traceLine(const nlohmann::json& event);
+// The same event indented over several lines, for reading (--pretty).
+std::string traceBlock(const nlohmann::json& event);
 
 }  // namespace sim

@@ -48,17 +48,14 @@ void addGameDrawers(DrawerTable& table);
 // The game chooser's cards; part of the game table.
 void addGameCardDrawers(DrawerTable& table);
 
-// Shared pieces of the house style, used by several tables.
-// face: "" for the whole face, or no_eyes, white_eyes, no_mouth, no_beard where a separate part
-// of the page shows that feature.
+// Shared pieces of the house style, used by several tables, for pictures whose y grows down.
+// mood: "" (calm), happy, angry or sad.
 void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& style,
-              const std::string& mood, double lw, const std::string& face = "");
-// joins: points of the picture where separate arms of the page attach; the figure reaches
-// them with its upper arms.
-using Joins = std::vector<std::pair<double, double>>;
+              const std::string& mood, double lw);
+// A whole character standing with its head centred at (hx, hy) and its feet at h.
 void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& style,
-                const std::string& mood, double lw, const Joins& joins = {},
-                const std::string& face = "");
+                const std::string& mood, double lw);
+using Joins = std::vector<std::pair<double, double>>;
 void drawRooster(cairo_t* cr, double x, double y, double w, double h, const Style& style, double lw,
                  bool facingRight);
 void drawObject(cairo_t* cr, const std::string& object, double cx, double cy, double size,

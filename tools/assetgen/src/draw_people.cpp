@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "draw.h"
+#include "figure.h"
+#include "rooster.h"
 
 namespace assetgen {
 
@@ -229,10 +231,8 @@ void drawTorso(cairo_t* cr, double nx, double ny, double w, double h, const Styl
   cairo_stroke(cr);
 }
 
-}  // namespace
-
-void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& s, const std::string& mood,
-              double lw, const std::string& face) {
+void legacyHead(cairo_t* cr, double cx, double cy, double r, const Style& s,
+                const std::string& mood, double lw, const std::string& face = "") {
   // Hair behind the face: a bun sits on top; long hair falls in two locks beside the face.
   if (s.hat == "bun") blob(cr, cx, cy - r * 0.1, r * 1.08, r * 0.98, s.hair, lw);
   if (s.hat == "flower") {
@@ -253,8 +253,8 @@ void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& s, const
   drawHat(cr, cx, cy, r, s, lw);
 }
 
-void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& s,
-                const std::string& mood, double lw, const Joins& joins, const std::string& face) {
+void legacyFigure(cairo_t* cr, double hx, double hy, double r, double w, double h, const Style& s,
+                  const std::string& mood, double lw, const Joins& joins, const std::string& face) {
   // Sleeves first, so that the robe covers their tops. A side with a separate arm gets an upper
   // arm that reaches it instead of a hanging sleeve.
   const double shoulder = std::min(w * 0.36, r * 1.35);
@@ -274,7 +274,34 @@ void drawFigure(cairo_t* cr, double hx, double hy, double r, double w, double h,
     blob(cr, ex, ey + r * 0.15, r * 0.26, r * 0.26, s.skin, lw);
   }
   drawTorso(cr, hx, hy + r * 0.9, w, h, s, "", false, lw);
-  drawHead(cr, hx, hy, r, s, mood, lw, face);
+  legacyHead(cr, hx, hy, r, s, mood, lw, face);
+}
+
+Mood moodNamed(const std::string& mood) {
+  if (mood == "happy") return Mood::Joy;
+  if (mood == "angry") return Mood::Anger;
+  if (mood == "sad") return Mood::Sorrow;
+  return Mood::Calm;
+}
+
+}  // namespace
+
+void drawHead(cairo_t* cr, double cx, double cy, double r, const Style& s, const std::string& mood,
+              double lw) {
+  FlipY flip(cr, cx, cy);
+  Face face;
+  face.mood = moodNamed(mood);
+  drawPersonHead(cr, {0, 0}, r, s, face, lw);
+}
+
+void drawFigure(cairo_t* cr, double hx, double hy, double r, double, double h, const Style& s,
+                const std::string& mood, double) {
+  FlipY flip(cr, hx, hy);
+  Figure figure = standingFigure(s, {0, 0}, r, -(h - hy) + r * 0.1);
+  Face face;
+  face.mood = moodNamed(mood);
+  figure.face(face);
+  figure.drawWhole(cr);
 }
 
 void addPeopleDrawers(DrawerTable& table) {
@@ -282,8 +309,8 @@ void addPeopleDrawers(DrawerTable& table) {
     const auto head = a.data.at("head");
     double hx, hy;
     a.local(head[0].get<double>(), head[1].get<double>(), hx, hy);
-    drawFigure(a.cr, hx, hy, head[2].get<double>(), a.w, a.h, a.style, moodOf(a), a.lw, joinsOf(a),
-               a.text("face"));
+    legacyFigure(a.cr, hx, hy, head[2].get<double>(), a.w, a.h, a.style, moodOf(a), a.lw,
+                 joinsOf(a), a.text("face"));
     if (a.flag("spear"))
       band(a.cr, a.w * 0.85, a.h * 0.05, a.w * 0.85, a.h * 0.97, a.w * 0.05, Rgb::hex(0x8a5a2b),
            a.lw);
@@ -300,12 +327,12 @@ void addPeopleDrawers(DrawerTable& table) {
     }
     drawTorso(a.cr, nx, ny, a.w, a.h, a.style, a.text("pose"), a.flag("fat"), a.lw);
     if (a.text("holds") == "rooster")
-      drawRooster(a.cr, a.w * 0.05, a.h * 0.25, a.w * 0.6, a.h * 0.45, styleFor("jago"), a.lw,
-                  false);
+      drawRoosterWhole(a.cr, a.w * 0.05, a.h * 0.25, a.w * 0.6, a.h * 0.45, styleFor("jago"), a.lw,
+                       false);
   };
   table["head"] = [](const DrawArgs& a) {
     const double r = std::min(a.w, a.h) * 0.34;
-    drawHead(a.cr, a.w / 2, a.h * 0.56, r, a.style, moodOf(a), a.lw);
+    legacyHead(a.cr, a.w / 2, a.h * 0.56, r, a.style, moodOf(a), a.lw);
   };
   table["limb"] = drawLimb;
   table["leg"] = [](const DrawArgs& a) {
@@ -389,7 +416,7 @@ void addPeopleDrawers(DrawerTable& table) {
       blob(a.cr, hx + side * r * 1.9, hy - r * 0.55, r * 0.3, r * 0.3, a.style.skin, a.lw);
     }
     drawTorso(a.cr, hx, hy + r * 0.9, a.w, a.h, a.style, "", false, a.lw);
-    drawHead(a.cr, hx, hy, r, a.style, "happy", a.lw);
+    legacyHead(a.cr, hx, hy, r, a.style, "happy", a.lw);
   };
   table["legs_seated"] = [](const DrawArgs& a) {
     // Thighs from the seat at the right, knees to the left, shins down to the feet.

@@ -3,6 +3,7 @@
 
 #include "draw.h"
 #include "fonts.h"
+#include "paint.h"
 
 namespace assetgen {
 
@@ -37,7 +38,7 @@ void eggHalf(const DrawArgs& a, bool left) {
     cairo_line_to(a.cr, x, y);
   }
   cairo_close_path(a.cr);
-  fillInk(a.cr, Rgb::hex(0xfaf3e0), a.lw);
+  shade(a.cr, Rgb::hex(0xfaf3e0), a.lw);
   setColour(a.cr, Rgb::hex(0xe8c77a), 0.7);
   ellipse(a.cr, left ? a.w * 0.45 : a.w * 0.55, a.h * 0.45, a.w * 0.08, a.h * 0.04);
   cairo_fill(a.cr);
@@ -63,9 +64,23 @@ void tick(cairo_t* cr, double w, double h, bool win, double lw) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
+// A thing drawn to fill its picture, shrunk a little about the centre so that its outline keeps
+// clear of the picture's edge.
+Drawer withMargin(Drawer draw) {
+  return [draw](const DrawArgs& a) {
+    const double m = 2 + a.lw * 0.6;
+    cairo_save(a.cr);
+    cairo_translate(a.cr, m, m);
+    cairo_scale(a.cr, (a.w - 2 * m) / a.w, (a.h - 2 * m) / a.h);
+    draw(a);
+    cairo_restore(a.cr);
+  };
+}
+
 }  // namespace
 
-void addPropDrawers(DrawerTable& table) {
+void addPropDrawers(DrawerTable& shared) {
+  DrawerTable table;
   table["fence"] = [](const DrawArgs& a) {
     const Rgb stone = Rgb::hex(0xe8d9b5);
     box(a.cr, a.lw, a.h * 0.35, a.w - 2 * a.lw, a.h * 0.65 - a.lw, 6, stone, a.lw);
@@ -96,7 +111,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_move_to(a.cr, a.lw, a.h * 0.2);
     cairo_line_to(a.cr, a.w - a.lw, a.h * 0.2);
     cairo_curve_to(a.cr, a.w * 0.9, a.h * 0.9, a.w * 0.1, a.h * 0.9, a.lw, a.h * 0.2);
-    fillInk(a.cr, kGold, a.lw);
+    shade(a.cr, kGold, a.lw);
     for (double x : {0.3, 0.5, 0.7})
       blob(a.cr, a.w * x, a.h * 0.45, a.w * 0.06, a.w * 0.06, Rgb::hex(0xc8323c), a.lw * 0.5);
     box(a.cr, a.w * 0.35, a.h * 0.8, a.w * 0.3, a.h * 0.18, 3, kGold.darker(0.1), a.lw);
@@ -105,7 +120,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_move_to(a.cr, a.lw, a.h - a.lw);
     cairo_curve_to(a.cr, a.w * 0.15, a.h * 0.2, a.w * 0.85, a.h * 0.2, a.w - a.lw, a.h - a.lw);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kGold, a.lw);
+    shade(a.cr, kGold, a.lw);
     blob(a.cr, a.w / 2, a.h * 0.25, a.w * 0.08, a.h * 0.18, Rgb::hex(0x2e9e8f), a.lw * 0.6);
   };
   table["mirror_wide"] = [](const DrawArgs& a) {
@@ -130,7 +145,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_curve_to(a.cr, a.w * 0.6, a.h * 0.25, a.w - a.lw, a.h * 0.35, a.w * 0.85, a.h * 0.75);
     cairo_curve_to(a.cr, a.w * 0.8, a.h - a.lw, a.w * 0.2, a.h - a.lw, a.w * 0.15, a.h * 0.75);
     cairo_curve_to(a.cr, a.lw, a.h * 0.35, a.w * 0.4, a.h * 0.25, a.w * 0.35, a.lw);
-    fillInk(a.cr, kWhite, a.lw);
+    shade(a.cr, kWhite, a.lw);
     setColour(a.cr, blue);
     cairo_set_line_width(a.cr, a.lw * 1.4);
     ellipse(a.cr, a.w / 2, a.h * 0.6, a.w * 0.18, a.h * 0.12);
@@ -151,7 +166,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w * 0.18, a.lw * 2);
     cairo_line_to(a.cr, a.w * 0.42, a.lw * 2);
     cairo_close_path(a.cr);
-    fillInk(a.cr, Rgb::hex(0xd9534f), a.lw);
+    shade(a.cr, Rgb::hex(0xd9534f), a.lw);
   };
   table["sword"] = [](const DrawArgs& a) {
     cairo_move_to(a.cr, a.w / 2, a.h - a.lw);
@@ -160,7 +175,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w * 0.7, a.h * 0.2);
     cairo_line_to(a.cr, a.w * 0.8, a.h * 0.82);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kSteel, a.lw);
+    shade(a.cr, kSteel, a.lw);
     box(a.cr, a.lw, a.h * 0.16, a.w - 2 * a.lw, a.h * 0.05, 2, kGold, a.lw);
     box(a.cr, a.w * 0.3, a.lw, a.w * 0.4, a.h * 0.16, 3, kWood, a.lw);
   };
@@ -171,7 +186,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w * 0.22, a.h * 0.7);
     cairo_line_to(a.cr, a.w * 0.82, a.h * 0.8);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kSteel, a.lw);
+    shade(a.cr, kSteel, a.lw);
     box(a.cr, a.w * 0.18, a.lw, a.w * 0.04, a.h - 2 * a.lw, 2, kGold, a.lw);
     box(a.cr, a.lw, a.h * 0.32, a.w * 0.17, a.h * 0.36, 3, kWood, a.lw);
   };
@@ -185,7 +200,7 @@ void addPropDrawers(DrawerTable& table) {
       cairo_line_to(a.cr, c + r * std::cos(t), c + r * std::sin(t));
       cairo_line_to(a.cr, c + r * 0.7 * std::cos(t + 0.8), c + r * 0.7 * std::sin(t + 0.8));
       cairo_close_path(a.cr);
-      fillInk(a.cr, colours[i], a.lw);
+      shade(a.cr, colours[i], a.lw);
     }
     blob(a.cr, c, c, a.w * 0.07, a.w * 0.07, kGold, a.lw * 0.6);
   };
@@ -194,7 +209,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_move_to(a.cr, a.w * 0.5, a.h * 0.6);
     cairo_curve_to(a.cr, a.w * 0.4, a.h * 0.1, a.w * 0.8, a.lw, a.w * 0.9, a.lw * 2);
     cairo_curve_to(a.cr, a.w * 0.85, a.h * 0.4, a.w * 0.7, a.h * 0.55, a.w * 0.5, a.h * 0.6);
-    fillInk(a.cr, Rgb::hex(0x7cc242), a.lw);
+    shade(a.cr, Rgb::hex(0x7cc242), a.lw);
   };
   table["stem_caterpillar"] = [](const DrawArgs& a) {
     band(a.cr, a.w * 0.15, a.h * 0.75, a.w * 0.85, a.h * 0.65, a.h * 0.16, Rgb::hex(0x6b8e3a),
@@ -210,7 +225,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_curve_to(a.cr, a.lw, a.h * 0.15, a.lw, a.h * 0.25, a.w * 0.08, a.h * 0.34);
     cairo_line_to(a.cr, a.w * 0.5, a.h * 0.28);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kSteel, a.lw);
+    shade(a.cr, kSteel, a.lw);
   };
   table["cloth"] = [](const DrawArgs& a) {
     box(a.cr, a.lw, a.lw, a.w - 2 * a.lw, a.h - 2 * a.lw, a.h * 0.3, Rgb::hex(0xf7e3a3), a.lw);
@@ -229,7 +244,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w * (right ? 0.72 : 0.28), a.h - a.lw);
     cairo_line_to(a.cr, a.w * (right ? 0.5 : 0.5), bh * 0.9);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kWhite, a.lw);
+    shade(a.cr, kWhite, a.lw);
     blob(a.cr, a.w / 2, bh / 2 + a.lw, a.w / 2 - a.lw, bh / 2 - a.lw, kWhite, a.lw);
   };
   table["king_silhouette"] = [](const DrawArgs& a) {
@@ -251,7 +266,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, x1 - uy * a.h * 0.06, y1 + ux * a.h * 0.06);
     cairo_line_to(a.cr, x1 + uy * a.h * 0.06, y1 - ux * a.h * 0.06);
     cairo_close_path(a.cr);
-    fillInk(a.cr, kSteel, a.lw);
+    shade(a.cr, kSteel, a.lw);
     blob(a.cr, x1 - ux * 8, y1 - uy * 8, a.h * 0.03, a.h * 0.03, Rgb::hex(0xc8323c), a.lw * 0.6);
   };
   table["shield"] = [](const DrawArgs& a) {
@@ -259,9 +274,9 @@ void addPropDrawers(DrawerTable& table) {
     cairo_curve_to(a.cr, a.lw, a.h * 0.7, a.lw, a.h * 0.3, a.lw * 2, a.lw * 2);
     cairo_line_to(a.cr, a.w - a.lw * 2, a.lw * 2);
     cairo_curve_to(a.cr, a.w - a.lw, a.h * 0.3, a.w - a.lw, a.h * 0.7, a.w / 2, a.h - a.lw);
-    fillInk(a.cr, Rgb::hex(0xc8323c), a.lw);
+    shade(a.cr, Rgb::hex(0xc8323c), a.lw);
     starPath(a.cr, a.w / 2, a.h * 0.42, a.w * 0.22, a.w * 0.1, 5);
-    fillInk(a.cr, kGold, a.lw * 0.7);
+    shade(a.cr, kGold, a.lw * 0.7);
   };
   table["teapot"] = [](const DrawArgs& a) {
     const Rgb body = Rgb::hex(0x7fc6a4);
@@ -280,7 +295,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w * 0.75, a.h - a.lw);
     cairo_line_to(a.cr, a.w * 0.25, a.h - a.lw);
     cairo_close_path(a.cr);
-    fillInk(a.cr, Rgb::hex(0xf7f2e6), a.lw);
+    shade(a.cr, Rgb::hex(0xf7f2e6), a.lw);
     box(a.cr, a.lw, a.h * 0.18, a.w - 2 * a.lw, a.h * 0.12, 2, Rgb::hex(0x7fc6a4), a.lw * 0.6);
   };
   table["treasure"] = [](const DrawArgs& a) {
@@ -334,7 +349,7 @@ void addPropDrawers(DrawerTable& table) {
     cairo_move_to(a.cr, px, py);
     cairo_arc(a.cr, px, py, r, M_PI * 1.15, M_PI * 1.85);
     cairo_close_path(a.cr);
-    fillInk(a.cr, paper, a.lw);
+    shade(a.cr, paper, a.lw);
     setColour(a.cr, kInk, 0.6);
     cairo_set_line_width(a.cr, a.lw * 0.6);
     for (int i = 0; i <= 6; ++i) {
@@ -355,9 +370,10 @@ void addPropDrawers(DrawerTable& table) {
     cairo_line_to(a.cr, a.w - a.lw, a.h * 0.3);
     cairo_line_to(a.cr, a.w - a.lw, a.h - a.lw);
     cairo_close_path(a.cr);
-    fillInk(a.cr, s.trim, a.lw);
+    shade(a.cr, s.trim, a.lw);
     blob(a.cr, a.w / 2, a.h * 0.7, a.w * 0.08, a.w * 0.08, Rgb::hex(0xc8323c), a.lw * 0.6);
   };
+  for (auto& [name, draw] : table) shared[name] = withMargin(draw);
 }
 
 }  // namespace assetgen

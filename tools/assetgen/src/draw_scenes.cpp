@@ -1,4 +1,5 @@
 #include "draw.h"
+#include "figure.h"
 #include "scenery.h"
 
 namespace assetgen {
@@ -17,7 +18,12 @@ void addSceneDrawers(DrawerTable& table) {
     box(a.cr, hx - r * 9.5, hy - r * 0.6, r * 0.7, r * 4.6, r * 0.3, wood, a.lw);
     box(a.cr, hx - r * 9.3, hy + r * 0.6, r * 11.2, r * 2.2, r * 0.4, Rgb::hex(0xfff3d6), a.lw);
     blob(a.cr, hx + r * 0.3, hy + r * 0.3, r * 1.4, r * 0.9, Rgb::hex(0xffffff), a.lw);
-    drawHead(a.cr, hx, hy, r, a.style, "", a.lw, a.text("face"));
+    {
+      FlipY flip(a.cr, hx, hy);
+      Face face;
+      face.eyes = Face::Eyes::Whites;
+      drawPersonHead(a.cr, {0, 0}, r, a.style, face, a.lw);
+    }
     cairo_move_to(a.cr, hx - r * 9.1, hy + r * 0.4);
     cairo_curve_to(a.cr, hx - r * 6, hy - r * 0.6, hx - r * 3, hy - r * 0.3, hx - r * 0.6,
                    hy + r * 0.8);

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "check.h"
+#include "contact_sheet.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
+#include "loudness_command.h"
 #include "manifest.h"
 #include "render.h"
 #include "speech.h"
@@ -25,8 +27,10 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
-               "       nolu-assets check DIR [--manifest FILE]\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n");
+               "       nolu-assets check DIR [--manifest FILE] [--loudness]\n"
+               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets sheet SCENE OUT.png [--content DIR]\n"
+               "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n");
   return 2;
 }
 
@@ -34,6 +38,12 @@ const char* option(int argc, char** argv, const char* name, const char* fallback
   for (int i = 2; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
   return fallback;
+}
+
+bool flag(int argc, char** argv, const char* name) {
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return true;
+  return false;
 }
 
 int check(int argc, char** argv) {
@@ -47,20 +57,21 @@ int check(int argc, char** argv) {
   for (const auto& f : report.wrongSize) std::printf("wrong size: %s\n", f.c_str());
   for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
   for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
-  std::printf("%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long\n",
-              manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
-              report.undecodable.size(), report.tooLong.size());
+  for (const auto& f : report.wrongLoudness) std::printf("wrong loudness: %s\n", f.c_str());
+  if (flag(argc, argv, "--loudness"))
+    for (const auto& [file, lufs] : report.loudness)
+      std::printf("%7.1f LUFS  %s\n", lufs, file.c_str());
+  std::printf(
+      "%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long, %zu wrong "
+      "loudness\n",
+      manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
+      report.undecodable.size(), report.tooLong.size(), report.wrongLoudness.size());
   return report.ok() ? 0 : 1;
 }
 
-int preview(int argc, char** argv) {
-  const fs::path content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
-  const char* out = option(argc, argv, "--out", nullptr);
-  const int page = std::atoi(option(argc, argv, "--page", "0"));
-  if (!out || page < 1 || page > 12) return usage();
-  const auto manifest = assetgen::Manifest::load(content / "manifest.json");
-  std::ifstream in(content / "story" / "pages.json");
-  const auto pages = nlohmann::json::parse(in);
+// The content's manifest, with the drawings set up to read the content and letter pictures.
+assetgen::Manifest loadForDrawing(const fs::path& content) {
+  auto manifest = assetgen::Manifest::load(content / "manifest.json");
   assetgen::setContentDir(content);
   std::string fonts[3];
   for (const auto& entry : manifest.entries())
@@ -71,8 +82,28 @@ int preview(int argc, char** argv) {
                                                    : 2] = source;
     }
   assetgen::Fonts::load(fonts[0], fonts[1], fonts[2]);
+  return manifest;
+}
+
+int preview(int argc, char** argv) {
+  const fs::path content = option(argc, argv, "--content", NOLU_CONTENT_DIR);
+  const char* out = option(argc, argv, "--out", nullptr);
+  const int page = std::atoi(option(argc, argv, "--page", "0"));
+  if (!out || page < 1 || page > 12) return usage();
+  const auto manifest = loadForDrawing(content);
+  std::ifstream in(content / "story" / "pages.json");
+  const auto pages = nlohmann::json::parse(in);
   cairo_surface_t* surface = assetgen::composePage(manifest, pages, page);
   assetgen::writePng(surface, out);
+  cairo_surface_destroy(surface);
+  return 0;
+}
+
+int sheet(int argc, char** argv) {
+  if (argc < 4 || argv[2][0] == '-' || argv[3][0] == '-') return usage();
+  const auto manifest = loadForDrawing(option(argc, argv, "--content", NOLU_CONTENT_DIR));
+  cairo_surface_t* surface = assetgen::contactSheet(manifest, argv[2]);
+  assetgen::writePng(surface, argv[3]);
   cairo_surface_destroy(surface);
   return 0;
 }
@@ -85,9 +116,11 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
-    if (command == "speak" && argc == 7)
-      return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                                     std::atoi(argv[5]), argv[6]);
+    if (command == "sheet") return sheet(argc, argv);
+    if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
+    if (command == "speak" && argc == 8)
+      return assetgen::speakToStdout(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
+                                     std::atoi(argv[6]), argv[7]);
     if (command == "generate") {
       assetgen::GenerateOptions options;
       options.content = option(argc, argv, "--content", NOLU_CONTENT_DIR);

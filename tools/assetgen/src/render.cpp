@@ -3,6 +3,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "cast.h"
+
 namespace assetgen {
 
 namespace {
@@ -32,6 +34,7 @@ const DrawerTable& drawers() {
     addSceneDrawers(t);
     addInterfaceDrawers(t);
     addGameDrawers(t);
+    addCastDrawers(t);
     return t;
   }();
   return table;

@@ -348,6 +348,7 @@ void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
   static const SceneryTable table = [] {
     SceneryTable t;
     addStoryScenery(t);
+    addStoryBackdrops(t);
     addScreenScenery(t);
     return t;
   }();

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -11,11 +12,13 @@ namespace assetgen {
 
 // A backdrop drawn to fill w x h; it gets the scene's name for the variants it shares a drawer
 // with.
-using SceneryDrawer = void (*)(cairo_t* cr, double w, double h, const std::string& scene);
+using SceneryDrawer =
+    std::function<void(cairo_t* cr, double w, double h, const std::string& scene)>;
 using SceneryTable = std::map<std::string, SceneryDrawer>;
 
 // The story's places (and the menu's view of them), and the screens' own backdrops.
 void addStoryScenery(SceneryTable& table);
+void addStoryBackdrops(SceneryTable& table);
 void addScreenScenery(SceneryTable& table);
 
 // The backdrop of a scene by its name; unknown names get a plain sky and meadow.

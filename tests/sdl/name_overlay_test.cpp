@@ -1,0 +1,98 @@
+// The tester's overlay: boxes round the visible named nodes over the frame (hit areas in magenta,
+// pictures and layers in yellow), nothing for backgrounds, hidden or unnamed nodes; F2 in the
+// window turns it on and off.
+#include "engine/sdl/render/name_overlay.h"
+
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/window.h"
+#include "render_fixture.h"
+
+namespace sdl_test {
+namespace {
+
+constexpr Rgb kMagenta{255, 0, 255}, kYellow{255, 220, 0};
+
+class NameOverlayTest : public RenderTest {
+ protected:
+  // The frame as a screenshot draws it, read back pixel by pixel at design points.
+  std::function<Rgb(float, float)> shot(bool names) {
+    const std::string path = (dir() / (names ? "names.png" : "plain.png")).string();
+    EXPECT_TRUE(engine::sdl::writeScreenshot(path, names));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    EXPECT_TRUE(loaded);
+    auto rgba = std::shared_ptr<SDL_Surface>(
+        SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    SDL_FreeSurface(loaded);
+    return [rgba](float x, float y) {
+      const int px = static_cast<int>(x), py = 768 - static_cast<int>(y);
+      Uint8 r, g, b;
+      SDL_GetRGB(static_cast<Uint32*>(rgba->pixels)[py * (rgba->pitch / 4) + px], rgba->format, &r,
+                 &g, &b);
+      return Rgb{r, g, b};
+    };
+  }
+};
+
+engine::NodePtr node(const std::string& name, engine::Rect r) {
+  auto n = engine::Node::create();
+  n->setName(name);
+  n->setPosition(r.origin);
+  n->setContentSize(r.size);
+  return n;
+}
+
+TEST_F(NameOverlayTest, BoxesTheVisibleNamedNodesOnly) {
+  auto layer = engine::LayerColor::create({0, 255, 0, 255});
+  layer->setName("Background");
+  layer->addChild(node("Area", {100, 100, 200, 100}));
+  auto panel = engine::LayerColor::create({0, 0, 255, 255}, 200, 100);
+  panel->setName("Panel");
+  panel->setPosition(500, 300);
+  layer->addChild(panel);
+  auto hidden = node("Hidden", {100, 400, 100, 100});
+  hidden->setVisible(false);
+  layer->addChild(hidden);
+  layer->addChild(node("", {600, 500, 100, 100}));
+  show(layer);
+
+  const auto plain = shot(false);
+  const auto names = shot(true);
+  EXPECT_RGB_NEAR(plain(100, 150), kGreen, 0);
+  EXPECT_RGB_NEAR(names(100, 150), kMagenta, 0) << "the hit area's left edge";
+  EXPECT_RGB_NEAR(names(200, 130), kGreen, 0) << "inside it";
+  EXPECT_RGB_NEAR(names(500, 350), kYellow, 0) << "the panel's left edge";
+  EXPECT_RGB_NEAR(names(600, 350), kBlue, 0) << "inside the panel";
+  EXPECT_RGB_NEAR(names(100, 450), kGreen, 0) << "hidden";
+  EXPECT_RGB_NEAR(names(600, 550), kGreen, 0) << "unnamed";
+  EXPECT_RGB_NEAR(names(0, 384), kGreen, 0) << "the background gets no box";
+}
+
+// In a build without the overlay (NOLU_TESTER_OVERLAY off) F2 is a key like any other.
+TEST(TesterKey, F2TogglesTheOverlayAndGoesNoFurther) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::open("t", {});
+    ASSERT_TRUE(window);
+    const bool built = engine::sdl::Window::testerKeyBuilt();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F2;
+    EXPECT_EQ(window->takeTesterKey(key), built);
+    EXPECT_EQ(window->namesShown(), built);
+    key.key.repeat = 1;
+    EXPECT_EQ(window->takeTesterKey(key), built);
+    EXPECT_EQ(window->namesShown(), built) << "a held key is one press";
+    key.type = SDL_KEYUP;
+    key.key.repeat = 0;
+    EXPECT_EQ(window->takeTesterKey(key), built);
+    key.type = SDL_KEYDOWN;
+    EXPECT_EQ(window->takeTesterKey(key), built);
+    EXPECT_FALSE(window->namesShown());
+    key.key.keysym.sym = SDLK_F3;
+    EXPECT_FALSE(window->takeTesterKey(key));
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace sdl_test
