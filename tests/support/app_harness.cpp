@@ -46,7 +46,7 @@ AppHarness::AppHarness(AppOptions options) : options_(std::move(options)) {
   }
   resetAppState();
   engine::headless::Options hostOptions;
-  hostOptions.assetsDir = options_.assetsDir;
+  hostOptions.assets = {options_.assetsDir};
   hostOptions.dataDir = options_.dataDir;
   hostOptions.screen = options_.screen;
   hostOptions.epoch = options_.epoch;
@@ -69,8 +69,10 @@ bool AppHarness::launch() {
   return true;
 }
 
-bool AppHarness::launchInto(const std::string& className, std::optional<uint64_t> seed) {
+bool AppHarness::launchInto(const std::string& className, std::optional<uint64_t> seed,
+                            const std::function<void()>& beforeScene) {
   if (!scenes::isRegistered(className) || !launch()) return false;
+  if (beforeScene) beforeScene();
   // The splash's sounds must not play on in the chosen scene.
   QueltoAudio::stopAllEffects();
   host_->clearEvents();
