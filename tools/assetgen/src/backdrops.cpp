@@ -477,6 +477,133 @@ void arena(cairo_t* cr) {
 
 }  // namespace
 
+// A royal parasol (songsong agung): a gilt dome with a fringed rim on a tall pole.
+void royalParasol(cairo_t* cr, double x, double base, double top, double half) {
+  const Rgb gilt = Rgb::hex(0xe8b64a);
+  tube(cr, {{x, base}, {x, top}}, 6, Rgb::hex(0x7a4a22), 1.6);
+  cairo_move_to(cr, x - half, top - 10);
+  cairo_curve_to(cr, x - half * 0.9, top + half * 0.45, x + half * 0.9, top + half * 0.45, x + half,
+                 top - 10);
+  cairo_close_path(cr);
+  shade(cr, gilt, 2);
+  // Its three painted bands and the fringe.
+  for (int i = 1; i <= 2; ++i) {
+    const double k = i / 3.0;
+    cairo_move_to(cr, x - half * (1 - k * 0.45), top - 10 + half * 0.2 * k);
+    cairo_curve_to(cr, x - half * 0.5, top + half * 0.1 * k + 6, x + half * 0.5,
+                   top + half * 0.1 * k + 6, x + half * (1 - k * 0.45), top - 10 + half * 0.2 * k);
+  }
+  line(cr, Rgb::hex(0xa8242c), 3);
+  for (double fx = x - half + 6; fx < x + half - 2; fx += 11) {
+    cairo_move_to(cr, fx - 5, top - 10);
+    cairo_line_to(cr, fx, top - 24);
+    cairo_line_to(cr, fx + 5, top - 10);
+  }
+  cairo_close_path(cr);
+  shade(cr, gilt.darker(0.12), 1.2);
+  ellipse(cr, x, top + half * 0.36, 6, 8);
+  shade(cr, gilt.lighter(0.1), 1.4);
+}
+
+// The gunungan: the tree-of-life mountain of the shadow play, carved in the screen.
+void gunungan(cairo_t* cr, Pt base, double w, double h, const Rgb& colour) {
+  cairo_move_to(cr, base.x - w / 2, base.y);
+  cairo_curve_to(cr, base.x - w * 0.55, base.y + h * 0.45, base.x - w * 0.18, base.y + h * 0.8,
+                 base.x, base.y + h);
+  cairo_curve_to(cr, base.x + w * 0.18, base.y + h * 0.8, base.x + w * 0.55, base.y + h * 0.45,
+                 base.x + w / 2, base.y);
+  cairo_close_path(cr);
+  shade(cr, colour, 1.8);
+  // The tree in it: a trunk and curling branches.
+  cairo_move_to(cr, base.x, base.y + h * 0.12);
+  cairo_line_to(cr, base.x, base.y + h * 0.86);
+  for (int k = 1; k <= 4; ++k) {
+    const double y = base.y + h * (0.2 + k * 0.14), s = w * (0.36 - k * 0.06);
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, base.x, y - h * 0.06);
+      cairo_curve_to(cr, base.x + side * s * 0.5, y, base.x + side * s, y + h * 0.02,
+                     base.x + side * s * 0.9, y + h * 0.08);
+    }
+  }
+  line(cr, colour.darker(0.35), 2.2);
+  // The gate at its foot.
+  cairo_rectangle(cr, base.x - w * 0.16, base.y + 4, w * 0.32, h * 0.14);
+  shade(cr, colour.darker(0.2), 1.6);
+}
+
+// The throne room in the late afternoon: red lacquer and gilt, the throne's carved screen with a
+// gunungan, royal parasols, high lattice windows throwing the low sun across the floor, and the
+// stepped dais the throne stands on.
+void throneRoom(cairo_t* cr) {
+  const Rgb lacquer = Rgb::hex(0x8e2f26), gilt = Rgb::hex(0xe8b64a);
+  const double floorY = 300;
+  cairo_rectangle(cr, -2, floorY, 1028, 770 - floorY);
+  linear(cr, 0, 768, 0, floorY, lacquer.darker(0.25), lacquer);
+  cairo_fill(cr);
+  // Lacquered panels framed in gilt.
+  for (double x = 12; x < 1024; x += 125) {
+    box(cr, x, floorY + 24, 101, 250, 4, lacquer.darker(0.08), 1.4);
+    cairo_rectangle(cr, x + 8, floorY + 32, 85, 234);
+    line(cr, gilt, 1.4, 0.7);
+    // A gilt lozenge with a flower.
+    const Pt c{x + 50.5, floorY + 150};
+    cairo_move_to(cr, c.x, c.y + 30);
+    cairo_line_to(cr, c.x + 22, c.y);
+    cairo_line_to(cr, c.x, c.y - 30);
+    cairo_line_to(cr, c.x - 22, c.y);
+    cairo_close_path(cr);
+    shade(cr, gilt.darker(0.1), 1.2);
+    ellipse(cr, c.x, c.y, 7, 7);
+    shade(cr, lacquer, 1);
+  }
+  // High lattice windows with the low sun behind them.
+  for (const double x : {220.0, 740.0}) {
+    archWindow(cr, x, 600, 84, 110, Rgb::hex(0xffe2a6), Rgb::hex(0x6b2a1e));
+    lightPool(cr, {x + 42, 650}, 90, 70, Rgb::hex(0xffe7b0), 0.35);
+  }
+  hallCeiling(cr, 700, lacquer.darker(0.12));
+  // The carved screen behind the throne, with its gunungan, and the parasols.
+  cairo_rectangle(cr, 382, floorY, 260, 360);
+  shade(cr, Rgb::hex(0x6b2a1e), 2);
+  cairo_rectangle(cr, 394, floorY + 10, 236, 338);
+  shade(cr, lacquer.darker(0.15), 1.4);
+  gunungan(cr, {512, 470}, 150, 176, gilt);
+  tiledFloor(cr, floorY, Rgb::hex(0xdcc9a4), 512);
+  // The dais and its two steps.
+  const Rgb stone = Rgb::hex(0xe9dcc0);
+  cairo_rectangle(cr, 318, 132, 388, 168);
+  linear(cr, 0, 300, 0, 132, stone.darker(0.1), stone);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i) {
+    const double y = 132 - i * 22, inset = -i * 26;
+    cairo_rectangle(cr, 318 + inset, y - 22, 388 - 2 * inset, 22);
+    shade(cr, stone.darker(0.06 + i * 0.03), 1.6);
+    cairo_move_to(cr, 318 + inset, y - 2);
+    cairo_line_to(cr, 706 - inset, y - 2);
+    line(cr, gilt, 2, 0.8);
+  }
+  for (const double x : {334.0, 690.0}) royalParasol(cr, x, 132, 540, 54);
+  // The sun's shafts from the windows falling across the room.
+  for (const double x : {220.0, 740.0}) {
+    cairo_move_to(cr, x + 10, 610);
+    cairo_line_to(cr, x + 74, 610);
+    cairo_line_to(cr, x + 250, 40);
+    cairo_line_to(cr, x + 90, 40);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 610, 0, 40);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.8, 0.22);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.8, 0.04);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  // Great pillars in front, cut by the screen's edges.
+  carvedPillar(cr, 22, -20, 800, 26, lacquer.lighter(0.05));
+  carvedPillar(cr, 1002, -20, 800, 26, lacquer.lighter(0.05));
+  // Lamps on stands by the dais.
+  for (const double x : {290.0, 734.0}) oilLamp(cr, {x, 150}, 16, true);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -488,6 +615,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["waterfall"] = inDesign(waterfall);
   table["yard"] = inDesign(yard);
   table["arena"] = inDesign(arena);
+  table["throne_room"] = inDesign(throneRoom);
 }
 
 }  // namespace assetgen
