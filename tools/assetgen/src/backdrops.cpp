@@ -604,6 +604,85 @@ void throneRoom(cairo_t* cr) {
   for (const double x : {290.0, 734.0}) oilLamp(cr, {x, 150}, 16, true);
 }
 
+// A torch (obor) on a bamboo pole, with its glow.
+void torch(cairo_t* cr, double x, double base, double height, const Layer& layer) {
+  lightPool(cr, {x, base + height + 8}, 60 * layer.scale, 60 * layer.scale, Rgb::hex(0xffc46a),
+            0.5);
+  tube(cr, {{x, base}, {x, base + height}}, 5 * layer.scale, layer.tint(Rgb::hex(0x6b5030)),
+       1.2 * layer.scale);
+  cairo_move_to(cr, x, base + height + 22 * layer.scale);
+  cairo_curve_to(cr, x - 8 * layer.scale, base + height + 10 * layer.scale, x - 5 * layer.scale,
+                 base + height, x, base + height);
+  cairo_curve_to(cr, x + 5 * layer.scale, base + height, x + 8 * layer.scale,
+                 base + height + 10 * layer.scale, x, base + height + 22 * layer.scale);
+  shade(cr, Rgb::hex(0xffb340), 0);
+}
+
+// A gong hanging in its carved stand.
+void gongStand(cairo_t* cr, double x, double base, double size) {
+  const Rgb wood = Rgb::hex(0x7a2a1e), gilt = Rgb::hex(0xe8b64a);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_rectangle(cr, x + side * size * 1.2 - 5, base, 10, size * 2.6);
+    shade(cr, wood, 1.6);
+  }
+  cairo_move_to(cr, x - size * 1.45, base + size * 2.6);
+  cairo_curve_to(cr, x - size * 0.6, base + size * 2.9, x + size * 0.6, base + size * 2.9,
+                 x + size * 1.45, base + size * 2.6);
+  cairo_line_to(cr, x + size * 1.45, base + size * 2.45);
+  cairo_line_to(cr, x - size * 1.45, base + size * 2.45);
+  cairo_close_path(cr);
+  shade(cr, gilt, 1.6);
+  cairo_move_to(cr, x, base + size * 2.45);
+  cairo_line_to(cr, x, base + size * 2.1);
+  line(cr, Rgb::hex(0x3a2a20), 2);
+  ellipse(cr, x, base + size * 1.25, size * 0.9, size * 0.9);
+  shade(cr, Rgb::hex(0xc9952f), 1.8);
+  ellipse(cr, x, base + size * 1.25, size * 0.28, size * 0.28);
+  shade(cr, Rgb::hex(0xe8b64a), 1.4);
+}
+
+// The palace's pendopo at night, where the king receives Bayuseta: the open pavilion's stepped
+// ceiling and its pillars lit by hanging lamps, a gong at the back, and beyond the open sides the
+// courtyard under the moon with torches and the dark roofs of the palace.
+void pendopoNight(cairo_t* cr) {
+  skyGradient(cr, Rgb::hex(0x141d3a), Rgb::hex(0x33466e));
+  stars(cr, 420, 60, 1010);
+  moonDisc(cr, {868, 600}, 34);
+  const Layer far{Depth::Far, Rgb::hex(0x33466e)};
+  const Layer middle{Depth::Middle, Rgb::hex(0x33466e)};
+  // The palace roofs and trees across the courtyard, dark against the sky.
+  for (const double x : {140.0, 512.0, 884.0})
+    joglo(cr, x, 372, 150, 80, far.tint(Rgb::hex(0x4a3a3a)), far);
+  uint32_t seed = 31;
+  for (const double x : {40.0, 330.0, 700.0, 1000.0})
+    broadleafTree(cr, x, 330, 120, Rgb::hex(0x2f4a3a), far, seed++);
+  groundBand(cr, 340, 4, 10, Rgb::hex(0x3a4a3a), Rgb::hex(0x344232), middle);
+  for (const double x : {60.0, 300.0, 720.0, 960.0}) torch(cr, x, 320, 40, middle);
+  // The pavilion's floor, raised above the courtyard, and its edge.
+  tiledFloor(cr, 300, Rgb::hex(0xb08e68), 512);
+  cairo_rectangle(cr, -2, 292, 1028, 12);
+  shade(cr, Rgb::hex(0x6b4a30), 1.6);
+  // Reflections of the lamps on the polished floor.
+  for (const double x : {200.0, 512.0, 824.0})
+    lightPool(cr, {x, 200}, 170, 70, Rgb::hex(0xffd98a), 0.3);
+  gongStand(cr, 600, 300, 26);
+  // The stepped ceiling (tumpang sari) over the pavilion and its four great pillars.
+  hallCeiling(cr, 640, Rgb::hex(0x6b3a22));
+  const Rgb pillar = Rgb::hex(0x8a2f22);
+  for (const double x : {430.0, 594.0}) carvedPillar(cr, x, 298, 646, 12, pillar);
+  for (const double x : {200.0, 512.0, 824.0}) {
+    lightPool(cr, {x, 560}, 120, 110, Rgb::hex(0xffd98a), 0.35);
+    cairo_move_to(cr, x, 640);
+    cairo_line_to(cr, x, 590);
+    line(cr, Rgb::hex(0x6b4420), 1.6);
+    oilLamp(cr, {x, 572}, 24, true);
+  }
+  carvedPillar(cr, 20, -20, 660, 26, pillar.lighter(0.05));
+  carvedPillar(cr, 1004, -20, 660, 26, pillar.lighter(0.05));
+  // Warm lamplight in the pavilion, the night's blue at the edges.
+  lightPool(cr, {512, 420}, 600, 360, Rgb::hex(0xffc46a), 0.12);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -616,6 +695,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["yard"] = inDesign(yard);
   table["arena"] = inDesign(arena);
   table["throne_room"] = inDesign(throneRoom);
+  table["pendopo_night"] = inDesign(pendopoNight);
 }
 
 }  // namespace assetgen

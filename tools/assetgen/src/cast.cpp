@@ -18,6 +18,7 @@ const CastTable& cast() {
     addPage07(t);
     addPage08(t);
     addPage09(t);
+    addPage10(t);
     return t;
   }();
   return table;
