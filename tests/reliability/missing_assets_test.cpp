@@ -10,6 +10,7 @@
 
 #include "app_runs.h"
 #include "app_state.h"
+#include "engine/base/random.h"
 #include "engine/headless/image_decoder.h"
 #include "engine/io/texture_cache.h"
 #include "engine/scene/director.h"
@@ -53,20 +54,30 @@ struct Wanted {
   std::set<std::string> pictures, sounds;
 };
 
+// The scene made after the launch, from one random state: a scene that draws its pictures at
+// random (the gate's question) then asks for the same ones in both packs, whatever the splash
+// stored of its own missing pictures (the store draws its filler letters at random too).
+constexpr uint64_t kSceneSeed = 7;
+
+void replaceWith(test_support::AppHarness& app, const std::string& scene) {
+  QueltoAudio::stopAllEffects();
+  app.host().clearEvents();
+  engine::random::seed(kSceneSeed);
+  engine::Director::instance().replaceScene(scenes::create(scene));
+  app.host().advanceFrames(1);
+}
+
 Wanted wantedBy(const std::string& scene) {
   test_support::AppHarness app;
   Wanted wanted;
   if (!app.launch()) return wanted;
-  QueltoAudio::stopAllEffects();
-  app.host().clearEvents();
   engine::TextureCache::instance().removeAll();
   engine::TextureCache::instance().setDecoder(
       [&wanted](const std::string& bytes, engine::Texture& texture) {
         wanted.pictures.insert(texture.path);
         return engine::headless::decodeImage(bytes, texture);
       });
-  engine::Director::instance().replaceScene(scenes::create(scene));
-  app.host().advanceFrames(1);
+  replaceWith(app, scene);
   engine::TextureCache::instance().setDecoder(engine::headless::decodeImage);
   for (const auto& play : app.audio("play")) wanted.sounds.insert(play.value("file", ""));
   return wanted;
@@ -80,7 +91,9 @@ TEST_P(MissingAssetsTest, EveryMissingFileASceneAsksForIsLogged) {
   for (const std::string& scene : scenes::registeredScenes()) {
     Wanted wanted = wantedBy(scene);
     test_support::AppHarness app(withAssets(pack->dir.path()));
-    ASSERT_TRUE(app.launchInto(scene)) << scene;
+    ASSERT_TRUE(app.launch()) << scene;
+    replaceWith(app, scene);
+    ASSERT_EQ(app.runningScene(), scene);
     for (const std::string& picture : wanted.pictures) {
       if (pack->deleted.count(picture) == 0) continue;
       ++checked;

@@ -11,6 +11,7 @@
 #include "scenes/story/page/page_turn.h"
 #include "scenes/story/text/story_text.h"
 #include "services/audio/quelto_audio.h"
+#include "services/userdata/reading_options.h"
 
 namespace story {
 namespace {
@@ -28,6 +29,9 @@ void StoryPage::build(BoundPage page, PageProtocol protocol) {
   page_ = std::move(page);
   protocol_ = std::move(protocol);
   QueltoAnalytics::logScreen(pageSceneName(page_.page.number));
+  if (ReadingOptions::lastPage() != page_.page.number) {
+    ReadingOptions::setLastPage(page_.page.number);
+  }
 
   parts_.make(page_.page.number, page_.parts);
   narration_.make(narrationLines(page_.page.number));
@@ -84,9 +88,26 @@ void StoryPage::sVoice() {
 
 void StoryPage::sVoiceLine(int line) {
   if (!CustomVar::playVoice) return;
+  speakLine(line);
+}
+
+void StoryPage::speakLine(int line) {
   narration_.speak(line);
   voiceIds_.at(line - 1) =
       QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
+}
+
+void StoryPage::hearLineAgain(int line) {
+  if (!CustomVar::playVoice) return;
+  // The narration's later lines would talk over the line asked for: the timeline ends here, as
+  // after its last line, but the page stays where it is.
+  layer_.stopAllActions();
+  stopVoices();
+  speakLine(line);
+}
+
+void StoryPage::stopVoices() {
+  for (int id : voiceIds_) QueltoAudio::stop(id);
 }
 
 void StoryPage::cekOtomatis() {
@@ -129,7 +150,7 @@ void StoryPage::switchVoice(bool on) {
     return;
   }
   CustomVar::playVoice = false;
-  for (int id : voiceIds_) QueltoAudio::stop(id);
+  stopVoices();
 }
 
 void StoryPage::switchNaration(bool shown) {
@@ -153,7 +174,12 @@ void StoryPage::afterClosing() {
 
 bool StoryPage::touchBegan(engine::Vec2 location) {
   if (CustomVar::autoPlay && !page_.page.tapsInAutoPlay) return false;
-  if (const BoundCharacter* hit = cast_.hitTest(location)) hit->playAnim();
+  // A character keeps the taps it answers, also where its rectangle lies under a line.
+  if (const BoundCharacter* hit = cast_.hitTest(location)) {
+    hit->playAnim();
+  } else if (!CustomVar::autoPlay) {
+    if (int line = narration_.lineAt(location)) hearLineAgain(line);
+  }
   return true;
 }
 

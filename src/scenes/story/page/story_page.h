@@ -67,6 +67,11 @@ class StoryPage {
 
  private:
   void bounceThenClose(engine::Node* button, ClosingTarget target);
+  // Line n red and its voice played; the id is kept as voice id n.
+  void speakLine(int line);
+  // Read by myself, a tap on a line: that line again from its start, the narration stopped.
+  void hearLineAgain(int line);
+  void stopVoices();
   void switchVoice(bool on);
   void switchNaration(bool shown);
 
