@@ -10,6 +10,7 @@
 
 #include "ogg_reader.h"
 #include "sound_check.h"
+#include "word_check.h"
 
 namespace assetgen {
 
@@ -88,6 +89,7 @@ CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir
         report.tooLong.push_back(entry.file + ": " + format(seconds) + " s, at most " +
                                  format(limit) + " s");
       loudness.add(entry, *pcm, report.wrongLoudness);
+      if (entry.make == "narration") checkWordTimes(entry, dir, seconds, report.wrongWordTimes);
     }
   }
   loudness.comparePages(manifest, report.wrongLoudness);

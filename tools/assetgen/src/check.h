@@ -16,12 +16,13 @@ struct CheckReport {
   std::vector<std::string> undecodable;
   std::vector<std::string> tooLong;
   std::vector<std::string> wrongLoudness;
+  std::vector<std::string> wrongWordTimes;
   // The loudness of every sound, in LUFS, by file.
   std::map<std::string, double> loudness;
 
   bool ok() const {
     return missing.empty() && wrongSize.empty() && undecodable.empty() && tooLong.empty() &&
-           wrongLoudness.empty();
+           wrongLoudness.empty() && wrongWordTimes.empty();
   }
 };
 

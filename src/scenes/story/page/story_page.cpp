@@ -1,6 +1,8 @@
 #include "scenes/story/page/story_page.h"
 
 #include "app/custom_var.h"
+#include "app/global_var.h"
+#include "app/story_language.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
@@ -20,7 +22,8 @@ constexpr float kFirstLineSeconds = 0.5f;
 constexpr float kAfterLastLineSeconds = 6.8f;
 
 std::string voiceLineName(int page, int line) {
-  return "voice_id/" + std::to_string(page) + "_" + std::to_string(line);
+  return "voice_" + languageCode(GlobalVar::language) + "/" + std::to_string(page) + "_" +
+         std::to_string(line);
 }
 
 }  // namespace
