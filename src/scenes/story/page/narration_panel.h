@@ -20,6 +20,7 @@ class NarrationPanel {
   // Line n (1 .. 4) red, the other three black.
   void speak(int line);
   void quiet(int line);
+  engine::Label* line(int n) const { return lines_.at(n - 1).get(); }
   // The line (1 .. 4) whose text holds the point, in the layer's space; 0 for none.
   int lineAt(engine::Vec2 point) const;
 

@@ -12,6 +12,7 @@
 #include "scenes/common/scene_input.h"
 #include "scenes/story/page/page_turn.h"
 #include "scenes/story/text/story_text.h"
+#include "scenes/story/text/word_times.h"
 #include "services/audio/quelto_audio.h"
 #include "services/userdata/reading_options.h"
 
@@ -37,11 +38,19 @@ void StoryPage::build(BoundPage page, PageProtocol protocol) {
   }
 
   parts_.make(page_.page.number, page_.parts);
-  narration_.make(narrationLines(page_.page.number));
+  const std::array<std::string, 4> lines = narrationLines(page_.page.number);
+  narration_.make(lines);
   parts_.setUp();
   narration_.place(CustomVar::showNaration);
   parts_.addTo(layer_);
   narration_.addTo(layer_);
+  if (ReadingOptions::wordMarking()) {
+    std::array<std::optional<LineWords>, 4> words;
+    for (int n = 1; n <= 4; ++n) {
+      words[n - 1] = lineWords(voiceLineName(page_.page.number, n), lines[n - 1]);
+    }
+    marks_.make(layer_, std::move(words));
+  }
   buttons_.make(protocol_.defaultButtonCallback, CustomVar::showNaration);
   buttons_.addTo(layer_);
   // The characters' hit rectangles, last in the tree (they draw nothing).
@@ -96,8 +105,14 @@ void StoryPage::sVoiceLine(int line) {
 
 void StoryPage::speakLine(int line) {
   narration_.speak(line);
-  voiceIds_.at(line - 1) =
-      QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
+  const int id = QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
+  voiceIds_.at(line - 1) = id;
+  // The marks follow the voice: none when it does not play.
+  if (id != -1) {
+    marks_.follow(*narration_.line(line), line);
+  } else {
+    marks_.stop();
+  }
 }
 
 void StoryPage::hearLineAgain(int line) {
@@ -121,6 +136,7 @@ void StoryPage::cekOtomatis() {
     protocol_.afterClosing();
   }
   narration_.quiet(4);
+  marks_.stop();
   buttons_.voiceSwitch()->setSelectedIndex(1);
 }
 
@@ -154,6 +170,7 @@ void StoryPage::switchVoice(bool on) {
   }
   CustomVar::playVoice = false;
   stopVoices();
+  marks_.stop();
 }
 
 void StoryPage::switchNaration(bool shown) {
@@ -169,6 +186,7 @@ void StoryPage::afterClosing() {
   QueltoAudio::stopAllEffects();
   QueltoAudio::stopBackgroundMusic();
   layer_.stopAllActions();
+  marks_.stop();
   if (CustomVar::autoPlay) CustomVar::playVoice = true;
   const PageTurn turn = pageTurn(page_.page.number, closingTarget_);
   engine::Director::instance().setDepthTest(turn.depthTest);

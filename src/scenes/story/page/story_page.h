@@ -18,6 +18,7 @@
 #include "scenes/story/page/page_cast.h"
 #include "scenes/story/page/page_parts.h"
 #include "scenes/story/page/page_turn.h"
+#include "scenes/story/page/word_marks.h"
 
 namespace story {
 
@@ -80,6 +81,7 @@ class StoryPage {
   PageProtocol protocol_;
   PageParts parts_;
   NarrationPanel narration_;
+  WordMarks marks_;
   PageButtons buttons_;
   PageCast cast_;
   ClosingTarget closingTarget_ = ClosingTarget::Home;
