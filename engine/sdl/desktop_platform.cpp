@@ -19,7 +19,10 @@ std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
     window_ = Window::open(title, options_);
   }
   if (!window_) return Platform::createView(title);
-  return std::make_shared<View>(title, window_->pixelSize());
+  auto view = std::make_shared<View>(title, window_->pixelSize());
+  const SDL_Rect area = window_->bookArea(view->designResolutionSize());
+  view->setFrameSize(Size(static_cast<float>(area.w), static_cast<float>(area.h)));
+  return view;
 }
 
 void DesktopPlatform::openURL(const std::string& url) {

@@ -49,35 +49,30 @@ std::unique_ptr<DamagedPack> damagedPack(uint32_t seed) {
   return pack;
 }
 
+// Where the random generator starts as a scene is made, in both runs: the start-up draws from it
+// more or less by the key files it finds, and a scene such as the gate picks its pictures by it.
+constexpr uint64_t kSceneSeed = 1;
+
 // What a scene asks for as it is made, with the whole pack: its pictures, and the sounds it starts.
 struct Wanted {
   std::set<std::string> pictures, sounds;
 };
 
-// The scene made after the launch, from one random state: a scene that draws its pictures at
-// random (the gate's question) then asks for the same ones in both packs, whatever the splash
-// stored of its own missing pictures (the store draws its filler letters at random too).
-constexpr uint64_t kSceneSeed = 7;
-
-void replaceWith(test_support::AppHarness& app, const std::string& scene) {
-  QueltoAudio::stopAllEffects();
-  app.host().clearEvents();
-  engine::random::seed(kSceneSeed);
-  engine::Director::instance().replaceScene(scenes::create(scene));
-  app.host().advanceFrames(1);
-}
-
 Wanted wantedBy(const std::string& scene) {
   test_support::AppHarness app;
   Wanted wanted;
   if (!app.launch()) return wanted;
+  QueltoAudio::stopAllEffects();
+  app.host().clearEvents();
   engine::TextureCache::instance().removeAll();
   engine::TextureCache::instance().setDecoder(
       [&wanted](const std::string& bytes, engine::Texture& texture) {
         wanted.pictures.insert(texture.path);
         return engine::headless::decodeImage(bytes, texture);
       });
-  replaceWith(app, scene);
+  engine::random::seed(kSceneSeed);
+  engine::Director::instance().replaceScene(scenes::create(scene));
+  app.host().advanceFrames(1);
   engine::TextureCache::instance().setDecoder(engine::headless::decodeImage);
   for (const auto& play : app.audio("play")) wanted.sounds.insert(play.value("file", ""));
   return wanted;
@@ -91,9 +86,7 @@ TEST_P(MissingAssetsTest, EveryMissingFileASceneAsksForIsLogged) {
   for (const std::string& scene : scenes::registeredScenes()) {
     Wanted wanted = wantedBy(scene);
     test_support::AppHarness app(withAssets(pack->dir.path()));
-    ASSERT_TRUE(app.launch()) << scene;
-    replaceWith(app, scene);
-    ASSERT_EQ(app.runningScene(), scene);
+    ASSERT_TRUE(app.launchInto(scene, kSceneSeed)) << scene;
     for (const std::string& picture : wanted.pictures) {
       if (pack->deleted.count(picture) == 0) continue;
       ++checked;

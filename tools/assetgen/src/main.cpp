@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
@@ -29,6 +30,7 @@ int usage() {
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
                "       nolu-assets check DIR [--manifest FILE] [--loudness]\n"
                "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
+               "       nolu-assets icons --out DIR --name NAME\n"
                "       nolu-assets sheet SCENE OUT.png [--content DIR]\n"
                "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n");
   return 2;
@@ -118,6 +120,13 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "icons") {
+      const char* out = option(argc, argv, "--out", nullptr);
+      const char* name = option(argc, argv, "--name", nullptr);
+      if (!out || !name) return usage();
+      assetgen::writeDesktopIcons(out, name);
+      return 0;
+    }
     if (command == "sheet") return sheet(argc, argv);
     if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
     if (command == "speak" && (argc == 8 || argc == 9))
