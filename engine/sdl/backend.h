@@ -21,7 +21,8 @@
 //   [x] web views (engine/sdl/web): the page fetched off the main thread, shown as its title and
 //       a list of its links in the node's frame
 //   [x] the book letterboxed in a window narrower than its design shape; F11 switches
-//       fullscreen; keys that tap a named button of a scene (the arrows turn story pages)
+//       fullscreen; keys that tap a named button of a scene (the arrows turn story pages); a
+//       back button for the mouse over scenes that show a web page
 //   [x] frame loop paced by the wall clock with SDL_Delay: whole fixed-interval ticks, as many as
 //       the wall clock asks for (capped); a frame log (one JSON line per frame shown)
 //   [x] offscreen screenshots with the software renderer (engine/sdl/screenshot.h)

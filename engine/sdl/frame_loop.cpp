@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/nodes/class_name.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/back_button.h"
 
 namespace engine::sdl {
 
@@ -42,7 +43,8 @@ PointerMapping FrameLoop::pointerMapping(const View& view) const {
   const SDL_Rect area = window_.bookArea(view.designResolutionSize());
   return PointerMapping{window_.pixelsPerUnit(),
                         Vec2(static_cast<float>(area.x), static_cast<float>(area.y)),
-                        Size(static_cast<float>(area.w), static_cast<float>(area.h))};
+                        Size(static_cast<float>(area.w), static_cast<float>(area.h)),
+                        backButtonFor(Director::instance(), view.scale())};
 }
 
 void FrameLoop::runUntil(int64_t step) {

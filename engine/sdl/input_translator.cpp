@@ -19,6 +19,12 @@ bool inside(Vec2 p, const PointerMapping& m) {
   return p.x >= 0 && p.y >= 0 && p.x < m.size.width && p.y < m.size.height;
 }
 
+bool onBackButton(Vec2 p, const PointerMapping& m) {
+  if (!m.backButton) return false;
+  const SDL_Rect& b = *m.backButton;
+  return p.x >= b.x && p.y >= b.y && p.x < b.x + b.w && p.y < b.y + b.h;
+}
+
 // The visible node of that name in the tree, depth first.
 const Node* visibleNamed(const Node& node, const std::string& name) {
   if (!node.isVisible()) return nullptr;
@@ -53,10 +59,16 @@ void InputTranslator::handle(const SDL_Event& event, const View& view,
       windowEvent(event.window);
       break;
     case SDL_MOUSEBUTTONDOWN: {
-      if (event.button.button != SDL_BUTTON_LEFT || touching_) break;
+      if (event.button.button != SDL_BUTTON_LEFT || touching_ || pressingBackButton_) break;
       // A press on the bands round the book is not on the book.
       const Vec2 px = toPixels(event.button.x, event.button.y, mapping);
       if (!inside(px, mapping)) break;
+      if (onBackButton(px, mapping)) {
+        pressingBackButton_ = true;
+        input.keyPressed(KeyCode::Back);
+        input.keyReleased(KeyCode::Back);
+        break;
+      }
       touching_ = true;
       lastTouch_ = view.screenToDesign(px);
       input.touchBegan(kTouchId, lastTouch_);
@@ -68,6 +80,7 @@ void InputTranslator::handle(const SDL_Event& event, const View& view,
       input.touchMoved(kTouchId, lastTouch_);
       break;
     case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) pressingBackButton_ = false;
       if (event.button.button != SDL_BUTTON_LEFT || !touching_) break;
       touching_ = false;
       lastTouch_ = view.screenToDesign(toPixels(event.button.x, event.button.y, mapping));

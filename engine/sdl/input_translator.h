@@ -25,11 +25,13 @@ namespace engine::sdl {
 std::optional<KeyCode> bookKeyFor(SDL_Keycode key);
 
 // Where the book is drawn in the window: mouse positions are in window units, pixelsPerUnit
-// surface pixels each; the book's area starts at origin (pixels) and spans size.
+// surface pixels each; the book's area starts at origin (pixels) and spans size. A click on the
+// back button (pixels of the book's area; back_button.h), when there is one, is the back key.
 struct PointerMapping {
   Vec2 pixelsPerUnit{1, 1};
   Vec2 origin;
   Size size;
+  std::optional<SDL_Rect> backButton;
 };
 
 // A key pressed while a scene whose class name starts with scenePrefix runs alone taps the
@@ -54,6 +56,7 @@ class InputTranslator {
   void activity(AppActivity::Signal signal);
   AppActivity activity_;
   bool touching_ = false;
+  bool pressingBackButton_ = false;
   Vec2 lastTouch_;
   std::vector<KeyTap> taps_;
   std::function<void()> toggleFullscreen_;

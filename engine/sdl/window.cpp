@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/sdl/back_button.h"
 #include "engine/sdl/letterbox.h"
 
 namespace engine::sdl {
@@ -90,6 +92,9 @@ void Window::present(const View& view) {
   if (software_) frame_->setCanvas(bookCanvas(area));
   SDL_RenderSetViewport(renderer_, &area);
   frame_->drawFrame(view);
+  if (const auto back = backButtonFor(Director::instance(), view.scale())) {
+    drawBackButton(renderer_, *back);
+  }
   if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
 }

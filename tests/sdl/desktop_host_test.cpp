@@ -111,6 +111,22 @@ TEST(DesktopStartScene, NamesMapToScenesAndReadingModes) {
 
 // Links tapped on the more-apps page reach the opener whatever their scheme: only web and mail
 // addresses go on to the system (which would run a file: link's program, or mount an smb: share).
+// A machine without xdg-open: the address that could not be opened is named in the log.
+TEST(DesktopPlatform, AnAddressThatCannotBeOpenedIsNamed) {
+  std::vector<std::string> lines;
+  engine::LogSink previous =
+      engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  engine::sdl::DesktopPlatform platform{engine::sdl::WindowOptions{}};
+  platform.openURL("https://apps.example.com/brand/nolu");
+  setenv("PATH", path.c_str(), 1);
+  engine::setLogSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("platform: cannot open https://apps.example.com/brand/nolu"))
+      << lines[0];
+}
+
 TEST(DesktopPlatform, OpensNoAddressOfAnotherSchemeThanWebOrMail) {
   std::vector<std::string> lines;
   engine::LogSink previous =

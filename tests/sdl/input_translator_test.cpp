@@ -97,7 +97,7 @@ class InputTranslatorTest : public ::testing::Test {
   }
 
   std::shared_ptr<View> view_;
-  PointerMapping mapping_{Vec2(2, 2), Vec2(0, 0), Size(2048, 1536)};
+  PointerMapping mapping_{Vec2(2, 2), Vec2(0, 0), Size(2048, 1536), std::nullopt};
   LayerPtr layer_;
   InputTranslator input_;
   std::vector<std::string> log_;
@@ -163,7 +163,7 @@ TEST_F(InputTranslatorTest, AKeyTapPressesTheNamedButtonOfItsScenesOnly) {
 
 TEST_F(InputTranslatorTest, TheBandsRoundALetterboxedBookAreNotTouches) {
   // A 1024 x 1000 window: the book is 1024 x 768 from y = 116, in pixels one a unit.
-  mapping_ = PointerMapping{Vec2(1, 1), Vec2(0, 116), Size(1024, 768)};
+  mapping_ = PointerMapping{Vec2(1, 1), Vec2(0, 116), Size(1024, 768), std::nullopt};
   view_->setFrameSize(Size(1024, 768));
   mouse(SDL_MOUSEBUTTONDOWN, 512, 50);  // the band above
   mouse(SDL_MOUSEBUTTONUP, 512, 50);

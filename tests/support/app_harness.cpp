@@ -69,8 +69,10 @@ bool AppHarness::launch() {
   return true;
 }
 
-bool AppHarness::launchInto(const std::string& className, std::optional<uint64_t> seed) {
+bool AppHarness::launchInto(const std::string& className, std::optional<uint64_t> seed,
+                            const std::function<void()>& beforeScene) {
   if (!scenes::isRegistered(className) || !launch()) return false;
+  if (beforeScene) beforeScene();
   // The splash's sounds must not play on in the chosen scene.
   QueltoAudio::stopAllEffects();
   host_->clearEvents();

@@ -49,6 +49,8 @@ void addGameDrawers(DrawerTable& table);
 void addGameCardDrawers(DrawerTable& table);
 // The readers' additions (the page chooser's ribbon).
 void addReadingDrawers(DrawerTable& table);
+// The parents' options and progress pages (draw_parents.cpp).
+void addParentDrawers(DrawerTable& table);
 
 // Shared pieces of the house style, used by several tables, for pictures whose y grows down.
 // mood: "" (calm), happy, angry or sad.

@@ -36,6 +36,7 @@ const DrawerTable& drawers() {
     addGameDrawers(t);
     addCastDrawers(t);
     addReadingDrawers(t);
+    addParentDrawers(t);
     return t;
   }();
   return table;

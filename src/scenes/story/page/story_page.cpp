@@ -14,6 +14,8 @@
 #include "scenes/story/text/story_text.h"
 #include "scenes/story/text/word_times.h"
 #include "services/audio/quelto_audio.h"
+#include "services/progress/progress_record.h"
+#include "services/userdata/parent_options.h"
 #include "services/userdata/reading_options.h"
 
 namespace story {
@@ -27,12 +29,17 @@ std::string voiceLineName(int page, int line) {
          std::to_string(line);
 }
 
+progress::ReadingMode readingMode() {
+  return CustomVar::autoPlay ? progress::ReadingMode::ReadToMe : progress::ReadingMode::ByMyself;
+}
+
 }  // namespace
 
 void StoryPage::build(BoundPage page, PageProtocol protocol) {
   page_ = std::move(page);
   protocol_ = std::move(protocol);
   QueltoAnalytics::logScreen(pageSceneName(page_.page.number));
+  progress::ProgressRecord::pageOpened(readingMode());
   if (ReadingOptions::lastPage() != page_.page.number) {
     ReadingOptions::setLastPage(page_.page.number);
   }
@@ -105,9 +112,12 @@ void StoryPage::sVoiceLine(int line) {
 
 void StoryPage::speakLine(int line) {
   narration_.speak(line);
-  const int id = QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
+  // A parent may read aloud in read to me: the line is marked on its time, without the voice.
+  const bool voiced = !CustomVar::autoPlay || ParentOptions::readToMeVoice();
+  const int id =
+      voiced ? QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false) : -1;
   voiceIds_.at(line - 1) = id;
-  // The marks follow the voice: none when it does not play.
+  // The word marks follow the voice: none when it does not play.
   if (id != -1) {
     marks_.follow(*narration_.line(line), line);
   } else {
@@ -128,7 +138,14 @@ void StoryPage::stopVoices() {
   for (int id : voiceIds_) QueltoAudio::stop(id);
 }
 
+void StoryPage::countRead() {
+  if (readCounted_) return;
+  readCounted_ = true;
+  progress::ProgressRecord::pageRead(readingMode());
+}
+
 void StoryPage::cekOtomatis() {
+  countRead();
   // A home, previous or next press still bouncing when the narration ends was the child's
   // choice: the page goes where it was asked to when the bounce ends, not to the next page.
   if (CustomVar::autoPlay && !buttonPressed_) {
@@ -188,6 +205,7 @@ void StoryPage::afterClosing() {
   layer_.stopAllActions();
   marks_.stop();
   if (CustomVar::autoPlay) CustomVar::playVoice = true;
+  if (closingTarget_ == ClosingTarget::Next) countRead();
   const PageTurn turn = pageTurn(page_.page.number, closingTarget_);
   engine::Director::instance().setDepthTest(turn.depthTest);
   scenes::replaceScene(turn.scene, turn.transition, kPageTurnSeconds);

@@ -75,6 +75,8 @@ class StoryPage {
   void stopVoices();
   void switchVoice(bool on);
   void switchNaration(bool shown);
+  // For the progress record: the narration has ended or the page is turned forward.
+  void countRead();
 
   engine::Layer& layer_;
   BoundPage page_;
@@ -88,6 +90,7 @@ class StoryPage {
   std::array<int, 4> voiceIds_{};
   bool buttonPressed_ = false;  // home, previous or next, bouncing before the page closes
   bool leaving_ = false;
+  bool readCounted_ = false;
 };
 
 }  // namespace story
