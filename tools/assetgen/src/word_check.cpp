@@ -1,8 +1,9 @@
 #include "word_check.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/io/files.h"
 #include "word_times.h"
 
 namespace assetgen {
@@ -12,16 +13,17 @@ namespace {
 // The encoder's frames may make a sound a little longer or shorter than its samples.
 constexpr double kLengthSlack = 0.002;
 
-nlohmann::json readJson(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) return nullptr;
-  return nlohmann::json::parse(in, nullptr, false);
+// A file of the pack read as JSON: null when it is missing, discarded when it is not JSON.
+nlohmann::json readPacked(const std::string& file) {
+  const std::string fullPath = engine::files::fullPathFor(file);
+  const auto bytes = fullPath.empty() ? std::nullopt : engine::files::readAll(fullPath);
+  return bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
 }
 
 // The story's text of the entry's page and line in the pack, or "" when there is none.
-std::string storyLine(const Entry& narration, const std::filesystem::path& dir) {
+std::string storyLine(const Entry& narration) {
   const auto& d = narration.data;
-  const nlohmann::json text = readJson(dir / storyTextFile(d.value("language", "id")));
+  const nlohmann::json text = readPacked(storyTextFile(d.value("language", "id")));
   const std::string page = std::to_string(d.value("page", 0));
   const std::string line = std::to_string(d.value("line", 0));
   if (!text.is_object() || !text.contains(page) || !text[page].is_object()) return "";
@@ -64,16 +66,15 @@ std::string storyTextFile(const std::string& language) {
   return language == "id" ? "content/narration.json" : "content/narration_" + language + ".json";
 }
 
-void checkWordTimes(const Entry& narration, const std::filesystem::path& dir, double seconds,
-                    std::vector<std::string>& faults) {
-  const std::filesystem::path file = wordTimesPath(narration.file);
-  const nlohmann::json times = readJson(dir / file);
-  if (times.is_null()) {
-    faults.push_back(file.string() + ": missing or not JSON");
+void checkWordTimes(const Entry& narration, double seconds, std::vector<std::string>& faults) {
+  const std::string file = wordTimesPath(narration.file).string();
+  const nlohmann::json times = readPacked(file);
+  if (times.is_null() || times.is_discarded()) {
+    faults.push_back(file + ": missing or not JSON");
     return;
   }
-  const std::string fault = wordFault(times, seconds, storyLine(narration, dir));
-  if (!fault.empty()) faults.push_back(file.string() + ": " + fault);
+  const std::string fault = wordFault(times, seconds, storyLine(narration));
+  if (!fault.empty()) faults.push_back(file + ": " + fault);
 }
 
 }  // namespace assetgen
