@@ -16,6 +16,7 @@ namespace {
 
 const Rgb kLeaf = Rgb::hex(0x4f9d47);
 const Rgb kDeepLeaf = Rgb::hex(0x3f8a45);
+const Rgb kGilt = Rgb::hex(0xe8b64a);
 
 SceneryDrawer inDesign(void (*draw)(cairo_t*)) {
   return [draw](cairo_t* cr, double w, double h, const std::string&) {
@@ -683,6 +684,101 @@ void pendopoNight(cairo_t* cr) {
   lightPool(cr, {512, 420}, 600, 360, Rgb::hex(0xffc46a), 0.12);
 }
 
+// The palace's fruit garden on a bright afternoon, where the fight was held: a mango tree and a
+// guava tree whose crowns carry the page's fruit, the garden wall and its split gate, the king's
+// garden throne under a parasol, and white feathers of the beaten rooster on the lawn.
+void fruitGarden(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xf4ecd6);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x7cc6ee), Rgb::hex(0xf8ecd0));
+  sunDisc(cr, {640, 716}, 30, Rgb::hex(0xfff0b0));
+  softCloud(cr, {430, 720}, 40, Rgb::hex(0xffffff));
+  softCloud(cr, {860, 700}, 54, Rgb::hex(0xfffaf0), 0.9);
+  mountain(cr, {700, 560}, 420, 300, far, Rgb::hex(0x8496b0));
+  groundBand(cr, 430, 10, 111, Rgb::hex(0xa6d27a), Rgb::hex(0x94c46a), far);
+  // The palace's roofs beyond the garden wall.
+  joglo(cr, 420, 470, 120, 70, far.tint(Rgb::hex(0x9a4a34)), far);
+  joglo(cr, 760, 480, 150, 90, far.tint(Rgb::hex(0x9a4a34)), far);
+  // The garden wall of red brick with its split gate (candi bentar).
+  const Rgb brick = Rgb::hex(0xc0643e);
+  cairo_rectangle(cr, -4, 396, 1032, 44);
+  middle.fill(cr, brick);
+  for (double y = 406; y < 440; y += 11) {
+    cairo_move_to(cr, -4, y);
+    cairo_line_to(cr, 1028, y);
+  }
+  line(cr, brick.darker(0.2), 1, 0.6);
+  for (const double side : {-1.0, 1.0}) {
+    const double x = 435 + side * 34;
+    cairo_move_to(cr, x, 396);
+    cairo_line_to(cr, x, 500);
+    cairo_line_to(cr, x + side * 14, 520);
+    cairo_line_to(cr, x + side * 40, 506);
+    cairo_line_to(cr, x + side * 52, 470);
+    cairo_line_to(cr, x + side * 60, 396);
+    cairo_close_path(cr);
+    middle.fill(cr, brick.darker(0.04));
+  }
+  groundBand(cr, 396, 4, 112, Rgb::hex(0x9bd35a), Rgb::hex(0x6cb440), near);
+  // The mango tree (dark, long leaves) and the guava tree (paler, its bark mottled).
+  broadleafTree(cr, 190, 372, 430, Rgb::hex(0x3f8a45), near, 111);
+  broadleafTree(cr, 540, 378, 360, Rgb::hex(0x6ab04a), near, 112);
+  for (const Pt& p : {Pt{536, 430}, Pt{546, 470}, Pt{532, 500}}) {
+    ellipse(cr, p.x, p.y, 5, 8);
+    flat(cr, Rgb::hex(0xd9b48a), 0.8);
+  }
+  // The stalks the fruit hang from.
+  for (const Pt& p : {Pt{200, 752}, Pt{100, 680}, Pt{300, 660}, Pt{433, 676}, Pt{513, 726},
+                      Pt{500, 626}, Pt{622, 646}}) {
+    cairo_move_to(cr, p.x, p.y);
+    cairo_line_to(cr, p.x + 2, p.y + 18);
+    line(cr, Rgb::hex(0x5a3a22), 2);
+  }
+  // A stone path across the lawn.
+  paving(cr, {{300, -4}, {520, -4}, {470, 396}, {400, 396}}, Rgb::hex(0xe6dcc4), near);
+  // The garden throne on its dais, under a parasol.
+  royalParasol(cr, 866, 380, 712, 70);
+  const Rgb stone = Rgb::hex(0xe9dcc0);
+  cairo_rectangle(cr, 660, 150, 330, 30);
+  shade(cr, stone.darker(0.06), 1.8);
+  cairo_move_to(cr, 660, 176);
+  cairo_line_to(cr, 990, 176);
+  line(cr, kGilt, 2, 0.8);
+  cairo_move_to(cr, 800, 390);
+  cairo_line_to(cr, 800, 600);
+  cairo_curve_to(cr, 800, 640, 830, 660, 866, 662);
+  cairo_curve_to(cr, 902, 660, 932, 640, 932, 600);
+  cairo_line_to(cr, 932, 390);
+  cairo_close_path(cr);
+  shade(cr, kGilt, 2.2);
+  cairo_rectangle(cr, 814, 400, 104, 200);
+  shade(cr, Rgb::hex(0xa8242c), 1.6);
+  for (const double x : {806.0, 924.0}) {
+    cairo_rectangle(cr, x - 6, 180, 12, 212);
+    shade(cr, kGilt.darker(0.1), 1.8);
+  }
+  cairo_rectangle(cr, 790, 380, 152, 22);
+  shade(cr, kGilt.darker(0.12), 2);
+  cairo_rectangle(cr, 682, 160, 110, 16);
+  shade(cr, Rgb::hex(0xa8242c), 1.6);
+  // White feathers of the beaten rooster, and the ring's rope on its pegs.
+  for (const auto& [x, y, a] : {std::tuple{420.0, 200.0, 0.4},
+                                {470.0, 168.0, -0.6},
+                                {560.0, 230.0, 1.2},
+                                {380.0, 120.0, -1.1}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, -12, 0);
+    cairo_curve_to(cr, -6, 6, 6, 6, 12, 0);
+    cairo_curve_to(cr, 6, -4, -6, -4, -12, 0);
+    cairo_restore(cr);
+    shade(cr, Rgb::hex(0xf7f4ea), 1.2);
+  }
+  drawPage11Bridges(cr);
+  lightPool(cr, {640, 700}, 420, 260, Rgb::hex(0xfff4d0), 0.25);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -696,6 +792,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["arena"] = inDesign(arena);
   table["throne_room"] = inDesign(throneRoom);
   table["pendopo_night"] = inDesign(pendopoNight);
+  table["fruit_garden"] = inDesign(fruitGarden);
 }
 
 }  // namespace assetgen

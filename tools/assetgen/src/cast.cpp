@@ -19,6 +19,7 @@ const CastTable& cast() {
     addPage08(t);
     addPage09(t);
     addPage10(t);
+    addPage11(t);
     return t;
   }();
   return table;

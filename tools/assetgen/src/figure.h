@@ -111,6 +111,9 @@ class Figure {
   void drawPiece(cairo_t* cr, int k) const;
   // The whole character at once.
   void drawWhole(cairo_t* cr) const;
+  // The legs of separate part k of a seated figure, wrapped in its lower garment, and, with
+  // feet, the feet too: for a lap and shins that are pictures of their own.
+  void drawLegs(cairo_t* cr, int k, bool feet) const;
   // A limb that is not the figure's own part but is drawn in its dress (where another part
   // holds it).
   void drawLimbShape(cairo_t* cr, const Limb& limb) const { drawLimb(cr, limb); }

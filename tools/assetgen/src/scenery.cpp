@@ -313,25 +313,6 @@ void homestead(cairo_t* cr, double w, double h, const std::string& scene) {
   meadow(cr, w, h, scene);
 }
 
-void orchard(cairo_t* cr, double w, double h, const std::string& scene) {
-  const double lw = sceneryInk(w, h), s = w / 1024.0;
-  openCountry(cr, w, h);
-  // Two tall fruit trees whose crowns fill the top of the picture, and the king's throne.
-  palace(cr, w * 0.9, h * 0.5, 70 * s, lw);
-  for (double x : {0.2, 0.52}) {
-    box(cr, w * x - 22 * s, h * 0.2, 44 * s, h * 0.58, 10 * s, Rgb::hex(0x8a5a2b), lw);
-    blob(cr, w * x, h * 0.16, w * 0.2, h * 0.16, Rgb::hex(x < 0.3 ? 0x4f9d57 : 0x5daa3c), lw);
-    blob(cr, w * x - w * 0.12, h * 0.24, w * 0.1, h * 0.08, Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035),
-         lw);
-    blob(cr, w * x + w * 0.12, h * 0.25, w * 0.1, h * 0.08, Rgb::hex(x < 0.3 ? 0x45904d : 0x52a035),
-         lw);
-  }
-  box(cr, w * 0.74, h * 0.22, w * 0.16, h * 0.5, 24 * s, Rgb::hex(0xd4a13a), lw);
-  box(cr, w * 0.76, h * 0.27, w * 0.12, h * 0.3, 16 * s, Rgb::hex(0xc8323c), lw);
-  box(cr, w * 0.72, h * 0.6, w * 0.2, h * 0.06, 8 * s, Rgb::hex(0xd4a13a), lw);
-  meadow(cr, w, h, scene);
-}
-
 }  // namespace
 
 void addStoryScenery(SceneryTable& table) {
@@ -341,7 +322,6 @@ void addStoryScenery(SceneryTable& table) {
   table["arena"] = arena;
   table["palace_garden"] = table["courtyard"] = table["menu"] = palaceGrounds;
   table["village"] = table["yard"] = homestead;
-  table["fruit_garden"] = orchard;
 }
 
 void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
