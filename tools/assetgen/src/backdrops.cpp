@@ -8,6 +8,7 @@
 #include "figure.h"
 #include "landscape.h"
 #include "props.h"
+#include "rooster.h"
 #include "scenery.h"
 
 namespace assetgen {
@@ -779,6 +780,92 @@ void fruitGarden(cairo_t* cr) {
   lightPool(cr, {640, 700}, 420, 260, Rgb::hex(0xfff4d0), 0.25);
 }
 
+// The palace courtyard on the day of rejoicing, in the golden light of late afternoon: the great
+// pendopo behind the royal family, festival banners, a wooden stand at the upper left where the
+// people cheer (its tiers are where they stand), garlands and petals on the paving, and the jago
+// at its master's feet.
+void courtyardFeast(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xfbe8c8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x86c6ec), Rgb::hex(0xfde3b4));
+  sunDisc(cr, {960, 600}, 30, Rgb::hex(0xffe49a));
+  softCloud(cr, {700, 716}, 50, Rgb::hex(0xfff8ec));
+  mountain(cr, {860, 560}, 420, 260, far, Rgb::hex(0x8f98b4));
+  groundBand(cr, 440, 8, 121, Rgb::hex(0xb2d27e), Rgb::hex(0xa0c46c), far);
+  for (const double x : {560.0, 1000.0}) coconutPalm(cr, x, 430, 230, x < 800 ? 0.25 : -0.3, far);
+  pendopo(cr, 780, 360, 260, 300, middle);
+  groundBand(cr, 360, 3, 122, Rgb::hex(0xe8d6ae), Rgb::hex(0xd8c08e), near);
+  paving(cr, {{500, -4}, {1028, -4}, {1028, 360}, {560, 360}}, Rgb::hex(0xeadfc6), near);
+  uint32_t seed = 123;
+  for (const double x : {540.0, 700.0, 1000.0})
+    banner(cr, x, 340, 330, seed++ % 2 ? Rgb::hex(0xc8323c) : Rgb::hex(0xf2c14e), middle);
+  // The people's stand: three tiers of planks on posts, a woven back wall and a roof of tiles.
+  const Rgb wood = Rgb::hex(0x9a6a3a), bamboo = Rgb::hex(0xd9b46a);
+  cairo_rectangle(cr, -4, 360, 500, 330);
+  middle.fill(cr, bamboo);
+  for (double x = 10; x < 496; x += 16) {
+    cairo_move_to(cr, x, 360);
+    cairo_line_to(cr, x, 690);
+  }
+  line(cr, bamboo.darker(0.2), 1.2, 0.7);
+  struct Tier {
+    double top, right;
+  };
+  for (const Tier& tier : {Tier{548, 492}, Tier{442, 262}, Tier{366, 200}}) {
+    cairo_rectangle(cr, -4, tier.top - 60, tier.right + 4, 60);
+    shade(cr, wood.darker(0.12), 1.8);
+    cairo_rectangle(cr, -4, tier.top - 10, tier.right + 8, 12);
+    shade(cr, wood.lighter(0.08), 1.8);
+    for (double x = 30; x < tier.right; x += 90) {
+      cairo_rectangle(cr, x, tier.top - 60, 10, 50);
+      shade(cr, wood.darker(0.25), 1.2);
+    }
+  }
+  for (const double x : {4.0, 250.0, 486.0}) {
+    cairo_rectangle(cr, x - 6, 300, 12, 400);
+    shade(cr, wood.darker(0.05), 1.8);
+  }
+  cairo_move_to(cr, -4, 690);
+  cairo_line_to(cr, 530, 690);
+  cairo_line_to(cr, 500, 740);
+  cairo_line_to(cr, -4, 740);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xb8503a), 2);
+  // Garlands of flowers along the stand's roof and a string of pennants across the courtyard.
+  for (int i = 0; i < 10; ++i) {
+    const double x0 = i * 52.0;
+    cairo_move_to(cr, x0, 690);
+    cairo_curve_to(cr, x0 + 14, 672, x0 + 38, 672, x0 + 52, 690);
+    line(cr, Rgb::hex(0x5aa83c), 3);
+    ellipse(cr, x0 + 26, 676, 5, 5);
+    shade(cr, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xfdf2f6), 1);
+  }
+  for (int i = 0; i < 12; ++i) {
+    const double x = 540 + i * 40, y = 640 - std::sin(i / 11.0 * M_PI) * 40;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 30, y - 2);
+    cairo_line_to(cr, x + 15, y - 26);
+    cairo_close_path(cr);
+    shade(cr,
+          i % 3 == 0   ? Rgb::hex(0xc8323c)
+          : i % 3 == 1 ? Rgb::hex(0xf2c14e)
+                       : Rgb::hex(0x2e9e8f),
+          1.2);
+  }
+  // Petals thrown by the crowd, and the jago standing proud by its master.
+  Dice dice(124);
+  for (int i = 0; i < 40; ++i) {
+    ellipse(cr, dice.range(20, 1000), dice.range(10, 340), 4, 2.5);
+    flat(cr, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xfff4f8), 0.9);
+  }
+  const RoosterLook jago = roosterLook(styleFor("jago"));
+  roosterTail(cr, jago, {338, 236}, 160, 54, 1.8);
+  roosterBody(cr, jago, {364, 222}, 34, 24, 1, {380, 252}, 176, 1.8);
+  roosterWing(cr, jago, {372, 230}, {342, 214}, 9, 1.8);
+  roosterHead(cr, jago, {386, 262}, 9, 1, {380, 248}, true, true, 1.8);
+  lightPool(cr, {900, 560}, 460, 300, Rgb::hex(0xffe6b0), 0.25);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -793,6 +880,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["throne_room"] = inDesign(throneRoom);
   table["pendopo_night"] = inDesign(pendopoNight);
   table["fruit_garden"] = inDesign(fruitGarden);
+  table["courtyard"] = inDesign(courtyardFeast);
 }
 
 }  // namespace assetgen

@@ -20,6 +20,7 @@ const CastTable& cast() {
     addPage09(t);
     addPage10(t);
     addPage11(t);
+    addPage12(t);
     return t;
   }();
   return table;

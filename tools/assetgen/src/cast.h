@@ -89,6 +89,7 @@ void addPage08(CastTable& table);
 void addPage09(CastTable& table);
 void addPage10(CastTable& table);
 void addPage11(CastTable& table);
+void addPage12(CastTable& table);
 
 // What page 5's backdrop draws of its cast: the parts of a figure that never move and lie
 // between the pictures of its moving parts.

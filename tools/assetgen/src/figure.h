@@ -36,6 +36,9 @@ struct Face {
 
 // A head with its face, hair and headwear, centred at c with radius r.
 void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+// The headwear alone, as drawPersonHead puts it on that head: for a crown that is a part of its
+// own (the head drawn with face.headwear false).
+void drawHeadwear(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // A head's lower jaw as its own part, for a head drawn with face.jaw false: the dark inside of
 // the mouth (shown when the part drops), the lower lip, chin and beard.
 void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);

@@ -260,27 +260,6 @@ void palaceGrounds(cairo_t* cr, double w, double h, const std::string& scene) {
   palace(cr, w * (scene == "menu" ? 0.78 : 0.55), h * 0.58, (scene == "menu" ? 120 : 170) * s, lw);
   tree(cr, w * 0.26, h * 0.62, 110 * s, Rgb::hex(0x5daa3c), lw);
   tree(cr, w * 0.92, h * 0.6, 80 * s, Rgb::hex(0x4f9d57), lw);
-  if (scene == "courtyard") {
-    // The people's stand at the upper left, three rows of planks under a roof.
-    cairo_move_to(cr, -lw, h * 0.1);
-    cairo_line_to(cr, w * 0.48, h * 0.1);
-    cairo_line_to(cr, w * 0.44, h * 0.03);
-    cairo_line_to(cr, -lw, h * 0.03);
-    cairo_close_path(cr);
-    fillInk(cr, Rgb::hex(0xc0533a), lw);
-    for (double x : {0.02, 0.24, 0.46})
-      box(cr, w * x, h * 0.1, 10 * s, h * 0.5, 3, Rgb::hex(0x8a5a2b), lw);
-    for (int row = 0; row < 3; ++row)
-      box(cr, -lw, h * (0.24 + row * 0.11), w * (0.3 + row * 0.09), h * 0.03, 4, Rgb::hex(0xa8703a),
-          lw);
-    for (double x : {0.12, 0.35, 0.75}) {
-      box(cr, w * x, h * 0.15, 5 * s, h * 0.4, 2, Rgb::hex(0x8a5a2b), lw);
-      cairo_move_to(cr, w * x + 5 * s, h * 0.15);
-      cairo_line_to(cr, w * x + 60 * s, h * 0.19);
-      cairo_line_to(cr, w * x + 5 * s, h * 0.23);
-      fillInk(cr, Rgb::hex(0xc8323c), lw);
-    }
-  }
   meadow(cr, w, h, scene);
 }
 
@@ -320,7 +299,7 @@ void addStoryScenery(SceneryTable& table) {
     table[scene] = indoors;
   table["forest"] = table["waterfall"] = woods;
   table["arena"] = arena;
-  table["palace_garden"] = table["courtyard"] = table["menu"] = palaceGrounds;
+  table["palace_garden"] = table["menu"] = palaceGrounds;
   table["village"] = table["yard"] = homestead;
 }
 
