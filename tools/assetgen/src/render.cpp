@@ -29,6 +29,7 @@ const DrawerTable& drawers() {
   static const DrawerTable table = [] {
     DrawerTable t;
     addPeopleDrawers(t);
+    addScreenCastDrawers(t);
     addAnimalDrawers(t);
     addPropDrawers(t);
     addSceneDrawers(t);
