@@ -866,6 +866,31 @@ void courtyardFeast(cairo_t* cr) {
   lightPool(cr, {900, 560}, 460, 300, Rgb::hex(0xffe6b0), 0.25);
 }
 
+// The menu's view of the story's country: the palace among palms under the volcano, rice terraces
+// beyond, a meadow in front where the hero stands; calm, so the title and buttons stay clear.
+void menuView(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xe6f4f8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x74c2ec), Rgb::hex(0xeaf6f8));
+  sunDisc(cr, {930, 650}, 36, Rgb::hex(0xfff1a8));
+  softCloud(cr, {200, 680}, 56, Rgb::hex(0xffffff));
+  softCloud(cr, {620, 720}, 40, Rgb::hex(0xffffff), 0.85);
+  mountain(cr, {300, 560}, 400, 330, far, Rgb::hex(0x7391ae));
+  mountain(cr, {900, 500}, 400, 240, far, Rgb::hex(0x819eb2));
+  groundBand(cr, 420, 12, 131, Rgb::hex(0xa6d47e), Rgb::hex(0x90c66a), far);
+  riceTerraces(cr, 420, 1030, 360, 420, 3, Layer{Depth::Far, haze, 0.8});
+  for (const auto& [x, h, lean] :
+       {std::tuple{60.0, 260.0, 0.25}, {380.0, 230.0, -0.2}, {990.0, 250.0, -0.3}})
+    coconutPalm(cr, x, 360, h, lean, middle);
+  pendopo(cr, 760, 360, 210, 200, middle);
+  bananaPlant(cr, 560, 350, 150, middle);
+  groundBand(cr, 350, 6, 132, Rgb::hex(0x9bd35a), Rgb::hex(0x62b040), near);
+  paving(cr, {{640, -4}, {880, -4}, {800, 352}, {720, 352}}, Rgb::hex(0xe6dcc4), near);
+  flowerBush(cr, {90, 340}, 34, Rgb::hex(0xf29bc8), middle, 133);
+  flowerBush(cr, {960, 330}, 40, Rgb::hex(0xe0483c), middle, 134);
+  grassBlades(cr, 0, 1024, -2, 24, Rgb::hex(0x4f9a36), 135);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -881,6 +906,7 @@ void addStoryBackdrops(SceneryTable& table) {
   table["pendopo_night"] = inDesign(pendopoNight);
   table["fruit_garden"] = inDesign(fruitGarden);
   table["courtyard"] = inDesign(courtyardFeast);
+  table["menu"] = inDesign(menuView);
 }
 
 }  // namespace assetgen

@@ -76,33 +76,6 @@ void sun(cairo_t* cr, double x, double y, double r, double lw) {
   blob(cr, x, y, r, r, Rgb::hex(0xffd54a), lw);
 }
 
-void tree(cairo_t* cr, double x, double base, double s, const Rgb& leaf, double lw) {
-  box(cr, x - s * 0.12, base - s * 1.2, s * 0.24, s * 1.2, s * 0.05, Rgb::hex(0x8a5a2b), lw);
-  blob(cr, x, base - s * 1.45, s * 0.75, s * 0.6, leaf, lw);
-  blob(cr, x - s * 0.45, base - s * 1.15, s * 0.45, s * 0.38, leaf.darker(0.06), lw);
-  blob(cr, x + s * 0.45, base - s * 1.2, s * 0.48, s * 0.38, leaf.lighter(0.06), lw);
-}
-
-void palace(cairo_t* cr, double x, double base, double s, double lw) {
-  const Rgb wall = Rgb::hex(0xf7e3b5), roof = Rgb::hex(0xc0533a), gold = Rgb::hex(0xf2c14e);
-  box(cr, x - s, base - s * 0.9, s * 2, s * 0.9, 4, wall, lw);
-  for (int tier = 0; tier < 3; ++tier) {
-    const double half = s * (1.15 - tier * 0.3), y = base - s * (0.9 + tier * 0.38);
-    cairo_move_to(cr, x - half, y);
-    cairo_line_to(cr, x - half * 0.7, y - s * 0.36);
-    cairo_line_to(cr, x + half * 0.7, y - s * 0.36);
-    cairo_line_to(cr, x + half, y);
-    cairo_close_path(cr);
-    fillInk(cr, roof, lw);
-  }
-  blob(cr, x, base - s * 2.08, s * 0.08, s * 0.08, gold, lw);
-  box(cr, x - s * 0.18, base - s * 0.5, s * 0.36, s * 0.5, s * 0.18, Rgb::hex(0x8a5a2b), lw);
-  for (int side : {-1, 1})
-    for (int i = 1; i <= 2; ++i)
-      box(cr, x + side * s * (0.2 + i * 0.25) - s * 0.08, base - s * 0.65, s * 0.16, s * 0.25,
-          s * 0.08, Rgb::hex(0x6fa8dc), lw);
-}
-
 void meadow(cairo_t* cr, double w, double h, const std::string& scene) {
   const double lw = sceneryInk(w, h);
   flowers(cr, w, h * 0.72, h * 0.98, 40, static_cast<unsigned>(scene.size()) * 31u, lw);
@@ -121,23 +94,11 @@ void openCountry(cairo_t* cr, double w, double h) {
   hills(cr, w, h, h * 0.55, Rgb::hex(0x9bd35a), Rgb::hex(0x7cc242));
 }
 
-void palaceGrounds(cairo_t* cr, double w, double h, const std::string& scene) {
-  const double lw = sceneryInk(w, h), s = w / 1024.0;
-  openCountry(cr, w, h);
-  palace(cr, w * (scene == "menu" ? 0.78 : 0.55), h * 0.58, (scene == "menu" ? 120 : 170) * s, lw);
-  tree(cr, w * 0.26, h * 0.62, 110 * s, Rgb::hex(0x5daa3c), lw);
-  tree(cr, w * 0.92, h * 0.6, 80 * s, Rgb::hex(0x4f9d57), lw);
-  meadow(cr, w, h, scene);
-}
-
 }  // namespace
-
-void addStoryScenery(SceneryTable& table) { table["menu"] = palaceGrounds; }
 
 void drawScenery(cairo_t* cr, const std::string& scene, double w, double h) {
   static const SceneryTable table = [] {
     SceneryTable t;
-    addStoryScenery(t);
     addStoryBackdrops(t);
     addScreenScenery(t);
     return t;
