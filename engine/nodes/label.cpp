@@ -1,5 +1,7 @@
 #include "engine/nodes/label.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/platform.h"
 
 namespace engine {

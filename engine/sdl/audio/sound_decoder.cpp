@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine::sdl {
 
 SoundDecoder::SoundDecoder(std::function<void()> finished)
