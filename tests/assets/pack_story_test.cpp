@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check.h"
+#include "story_places.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ TEST(Narration, EveryLineFitsThePanelAtSizeTwentyAndIsSpokenInTime) {
   TTF_Font* font = TTF_OpenFont((std::string(NOLU_PACK_DIR) + "/fonts/Arial.ttf").c_str(), 20);
   ASSERT_NE(font, nullptr);
   const auto lines = nlohmann::json::parse(readPack("content/narration.json"));
-  const auto pages =
-      nlohmann::json::parse(std::ifstream(std::string(NOLU_CONTENT_DIR) + "/story/pages.json"));
+  const auto pages = assetgen::readStoryPages(NOLU_STORY_PAGES);
   // The panel is 840 points wide; the centred line keeps 30 points clear at each side.
   const int room = 780;
   ASSERT_EQ(lines.size(), 12u);

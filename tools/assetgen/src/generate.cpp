@@ -17,6 +17,7 @@
 #include "ogg_writer.h"
 #include "render.h"
 #include "speech.h"
+#include "story_places.h"
 #include "story_preview.h"
 #include "synth.h"
 #include "thread_pool.h"
@@ -153,8 +154,9 @@ void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::jso
 }  // namespace
 
 void generatePack(const GenerateOptions& options) {
-  const Manifest manifest = Manifest::load(options.content / "manifest.json");
-  const auto pages = readJson(options.content / "story" / "pages.json");
+  Manifest manifest = Manifest::load(options.content / "manifest.json");
+  const auto pages = readStoryPages(options.pages);
+  placeStoryParts(manifest, pages);
   const auto narration = readJson(options.content / "story" / "narration.json");
   setContentDir(options.content);
   std::string fonts[3];
