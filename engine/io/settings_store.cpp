@@ -148,6 +148,13 @@ void SettingsStore::set(const std::string& key, Value value) {
   save();
 }
 
+void SettingsStore::remove(const std::vector<std::string>& keys) {
+  ensureOpen();
+  size_t removed = 0;
+  for (const std::string& key : keys) removed += values_.erase(key);
+  if (removed > 0) save();
+}
+
 void SettingsStore::save() {
   if (!files::writeAtomically(path_, settings_format::serialize(values_))) {
     log("settings: %s not saved; the values stay in memory", path_.c_str());

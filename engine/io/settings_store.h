@@ -17,6 +17,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +36,8 @@ class SettingsStore {
   void setInt(const std::string& key, int value);
   void setFloat(const std::string& key, float value);
   void setString(const std::string& key, const std::string& value);
+  // Removes the entries that exist, with one write of the file (none when nothing goes).
+  void remove(const std::vector<std::string>& keys);
 
   // name -> {"type": "bool"|"int"|"float"|"string", "value": ...}; also the file's format.
   nlohmann::json entries();

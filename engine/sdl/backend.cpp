@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include "engine/audio/audio_player.h"
@@ -46,7 +47,7 @@ Backend::~Backend() {
 
 FrameLoop* Backend::frameLoop() {
   if (loop_) return loop_.get();
-  Window* window = platform_ ? platform_->window() : nullptr;
+  Window* window = this->window();
   if (!window) {
     log("desktop: the application opened no window");
     return nullptr;
@@ -67,6 +68,10 @@ bool Backend::logFramesTo(const std::string& path) {
   if (loop_) loop_->setFrameLog(&frameLog_);
   return true;
 }
+
+void Backend::setMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
+Window* Backend::window() const { return platform_ ? platform_->window() : nullptr; }
 
 bool Backend::run() {
   FrameLoop* loop = frameLoop();

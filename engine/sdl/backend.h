@@ -15,11 +15,14 @@
 //   [x] sound with SDL2_mixer: Ogg effects and music as chunks on channels (32, more on
 //       demand), pause, resume, stop, preload, drop from cache; ends handed from the mixer's
 //       thread to the main thread; silent driver when there is no sound device
-//   [x] input: mouse as the one touch, back / menu / other keys, background and foreground
+//   [x] input: mouse as the one touch, the back key (no other key), background and foreground
 //       from focus and minimising (once each), closing the window ends the application
 //   [x] platform services: SDL_OpenURL, SDL_ShowSimpleMessageBox, text measured with SDL2_ttf
 //   [x] web views (engine/sdl/web): the page fetched off the main thread, shown as its title and
 //       a list of its links in the node's frame
+//   [x] the book letterboxed in a window narrower than its design shape; F11 switches
+//       fullscreen; keys that tap a named button of a scene (the arrows turn story pages); a
+//       back button for the mouse over scenes that show a web page
 //   [x] frame loop paced by the wall clock with SDL_Delay: whole fixed-interval ticks, as many as
 //       the wall clock asks for (capped); a frame log (one JSON line per frame shown)
 //   [x] offscreen screenshots with the software renderer (engine/sdl/screenshot.h)
@@ -61,6 +64,10 @@ class Backend {
   const FrameLoop* existingFrameLoop() const { return loop_.get(); }
   // Logs every frame to the file from now on; false (with a log line) when it cannot be written.
   bool logFramesTo(const std::string& path);
+  // Silences every sound at the mixer (the book's own switches stay as they are).
+  void setMuted(bool muted);
+  // The application's window; null until the application has asked for its view.
+  Window* window() const;
 
  private:
   bool started_ = false;

@@ -1,9 +1,13 @@
 #include "engine/sdl/desktop_platform.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/sdl/render/font_cache.h"
@@ -12,6 +16,22 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// An executable of that name in a folder of $PATH.
+bool onPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    if (dir.empty()) continue;
+    const std::string file = dir + "/" + program;
+    if (::access(file.c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
   if (window_) {
     window_->setTitle(title);
@@ -19,13 +39,22 @@ std::shared_ptr<View> DesktopPlatform::createView(const std::string& title) {
     window_ = Window::open(title, options_);
   }
   if (!window_) return Platform::createView(title);
-  return std::make_shared<View>(title, window_->pixelSize());
+  auto view = std::make_shared<View>(title, window_->pixelSize());
+  const SDL_Rect area = window_->bookArea(view->designResolutionSize());
+  view->setFrameSize(Size(static_cast<float>(area.w), static_cast<float>(area.h)));
+  return view;
 }
 
 void DesktopPlatform::openURL(const std::string& url) {
   // The more-apps page hands over the links tapped on it, whatever their scheme.
   if (!web::isOpenable(url)) {
     log("platform: %s is not opened (only http, https and mailto addresses are)", url.c_str());
+    return;
+  }
+  // SDL hands the address to xdg-open in a process it does not wait for: it cannot tell when
+  // there is none.
+  if (!onPath("xdg-open")) {
+    log("platform: cannot open %s: no xdg-open on this system", url.c_str());
     return;
   }
   if (SDL_OpenURL(url.c_str()) != 0)

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/nodes/class_name.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/back_button.h"
 
 namespace engine::sdl {
 
@@ -31,7 +32,20 @@ std::string sceneOnScreen(const Director& director) {
 }  // namespace
 
 FrameLoop::FrameLoop(Window& window)
-    : window_(window), pacer_(Director::instance().animationInterval(), kMaxStepsPerFrame) {}
+    : window_(window), pacer_(Director::instance().animationInterval(), kMaxStepsPerFrame) {
+  input_.setFullscreenKey([this] {
+    const bool on = window_.toggleFullscreen();
+    if (fullscreenChanged_) fullscreenChanged_(on);
+  });
+}
+
+PointerMapping FrameLoop::pointerMapping(const View& view) const {
+  const SDL_Rect area = window_.bookArea(view.designResolutionSize());
+  return PointerMapping{window_.pixelsPerUnit(),
+                        Vec2(static_cast<float>(area.x), static_cast<float>(area.y)),
+                        Size(static_cast<float>(area.w), static_cast<float>(area.h)),
+                        backButtonFor(Director::instance(), view.scale())};
+}
 
 void FrameLoop::runUntil(int64_t step) {
   Director& director = Director::instance();
@@ -47,10 +61,11 @@ bool FrameLoop::turn(int64_t limit) {
     log("window: the application made no view; nothing to show");
     return false;
   }
+  if (chores_) chores_();
   SDL_Event event;
   if (!director.isAnimating()) {
     if (SDL_WaitEventTimeout(&event, kStoppedPollMs) && !window_.takeTesterKey(event)) {
-      input_.handle(event, *view, window_.pixelsPerUnit());
+      input_.handle(event, *view, pointerMapping(*view));
     }
     wasAnimating_ = false;
     return true;
@@ -67,10 +82,10 @@ bool FrameLoop::turn(int64_t limit) {
     return true;
   }
   while (SDL_PollEvent(&event)) {
-    if (!window_.takeTesterKey(event)) input_.handle(event, *view, window_.pixelsPerUnit());
+    if (!window_.takeTesterKey(event)) input_.handle(event, *view, pointerMapping(*view));
   }
   if (director.hasEnded() || !director.isAnimating()) return true;
-  if (const Size px = window_.pixelSize(); px != view->frameSize()) view->setFrameSize(px);
+  if (const Size px = pointerMapping(*view).size; px != view->frameSize()) view->setFrameSize(px);
   const int steps = static_cast<int>(std::min<int64_t>(due.steps, limit - steps_));
   for (int i = 0; i < steps && !director.hasEnded(); ++i) {
     // The engine's clock counts the time of the steps run, as the headless one does.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "engine/sdl/frame_log.h"
 #include "engine/sdl/frame_pacer.h"
@@ -30,6 +31,14 @@ class FrameLoop {
   int64_t steps() const { return steps_; }
   // Where each frame is logged; not logged without one.
   void setFrameLog(FrameLog* log) { log_ = log; }
+  // Run at every turn, frame loop stopped or not (at least every quarter second): the host's
+  // own housekeeping between frames.
+  void setChores(std::function<void()> chores) { chores_ = std::move(chores); }
+  // Told the new state when F11 switches fullscreen.
+  void setFullscreenListener(std::function<void(bool)> listener) {
+    fullscreenChanged_ = std::move(listener);
+  }
+  void setKeyTaps(std::vector<KeyTap> taps) { input_.setKeyTaps(std::move(taps)); }
   // Called after the frame in which a new scene came to run alone (its transition over, the
   // scene before it gone).
   void onSceneSwitch(std::function<void()> handler) { onSwitch_ = std::move(handler); }
@@ -38,10 +47,13 @@ class FrameLoop {
   // One turn: events, the due steps (at most up to `limit`), the drawing. False when the
   // application made no view.
   bool turn(int64_t limit);
+  PointerMapping pointerMapping(const View& view) const;
   Window& window_;
   InputTranslator input_;
   FramePacer pacer_;
   FrameLog* log_ = nullptr;
+  std::function<void()> chores_;
+  std::function<void(bool)> fullscreenChanged_;
   std::function<void()> onSwitch_;
   const Scene* lastRunning_ = nullptr;
   int64_t steps_ = 0;

@@ -1,9 +1,14 @@
 #include "engine/sdl/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/scene/director.h"
+#include "engine/sdl/back_button.h"
+#include "engine/sdl/letterbox.h"
 
 namespace engine::sdl {
 
@@ -55,6 +60,7 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer)
 Window::~Window() {
   names_.reset();
   frame_.reset();
+  if (canvas_) SDL_FreeSurface(canvas_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -74,13 +80,71 @@ Vec2 Window::pixelsPerUnit() const {
   return Vec2(w > 0 ? px.width / w : 1, h > 0 ? px.height / h : 1);
 }
 
+SDL_Rect Window::bookArea(Size design) const {
+  const Size px = pixelSize();
+  return letterbox(static_cast<int>(px.width), static_cast<int>(px.height), design);
+}
+
 void Window::present(const View& view) {
+  const SDL_Rect area = bookArea(view.designResolutionSize());
   // SDL's software renderer draws into the window's surface (made again when the window is
-  // resized): pictures are blitted straight into it.
-  if (software_) frame_->setCanvas(SDL_GetWindowSurface(window_));
+  // resized): pictures are blitted straight into it, into the book's part of it.
+  if (software_) frame_->setCanvas(bookCanvas(area));
+  SDL_RenderSetViewport(renderer_, &area);
   frame_->drawFrame(view);
+  if (const auto back = backButtonFor(Director::instance(), view.scale())) {
+    drawBackButton(renderer_, *back);
+  }
   if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Window::bookCanvas(const SDL_Rect& area) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || (area.x == 0 && area.y == 0 && area.w == surface->w && area.h == surface->h)) {
+    return surface;
+  }
+  if (!canvas_ || canvasOf_ != surface || canvas_->w != area.w || canvas_->h != area.h ||
+      canvasAt_ != area.y) {
+    if (canvas_) SDL_FreeSurface(canvas_);
+    // The same pixels, seen from the book's top-left corner.
+    auto* pixels = static_cast<Uint8*>(surface->pixels) + area.y * surface->pitch +
+                   area.x * surface->format->BytesPerPixel;
+    canvas_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, area.w, area.h, surface->format->BitsPerPixel,
+                                           surface->pitch, surface->format->format);
+    canvasOf_ = surface;
+    canvasAt_ = area.y;
+  }
+  return canvas_ ? canvas_ : surface;
+}
+
+bool Window::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool Window::toggleFullscreen() {
+  const bool on = !fullscreen();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log("window: cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+  }
+  return fullscreen();
+}
+
+void Window::raise() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+bool Window::setIcon(const std::string& pictureFile) {
+  SDL_Surface* icon = IMG_Load(pictureFile.c_str());
+  if (!icon) {
+    log("window: no icon from %s: %s", pictureFile.c_str(), IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 bool Window::testerKeyBuilt() {

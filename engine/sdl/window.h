@@ -31,8 +31,20 @@ class Window {
   Size pixelSize() const;
   // Pixels per window unit, for mouse positions.
   Vec2 pixelsPerUnit() const;
-  // Draws the frame (with the tester's overlay when it is on) and shows it.
+  // Where the book is drawn, in pixels: all of the window, but a window narrower than the design
+  // shape shows it whole, with bands above and below (at its full height it would lose both
+  // sides, and the buttons there).
+  SDL_Rect bookArea(Size design) const;
+  // Draws the frame into the book's area (the bands black), with the tester's overlay when it
+  // is on, and shows it.
   void present(const View& view);
+  // Fullscreen (on the desktop's resolution) or back to a window; the new state.
+  bool toggleFullscreen();
+  bool fullscreen() const;
+  // Brings the window to the front, out of the taskbar if minimised.
+  void raise();
+  // The window's icon from a picture file; false (with a log line) when it does not load.
+  bool setIcon(const std::string& pictureFile);
   // F2 turns the tester's overlay of node names and hit rectangles on and off, in a build made
   // with NOLU_TESTER_OVERLAY; true when the event was that key (it goes no further).
   bool takeTesterKey(const SDL_Event& event);
@@ -48,6 +60,11 @@ class Window {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   bool software_ = false;
+  // The book's part of the window's surface, for a letterboxed software renderer.
+  SDL_Surface* bookCanvas(const SDL_Rect& area);
+  SDL_Surface* canvas_ = nullptr;
+  SDL_Surface* canvasOf_ = nullptr;
+  int canvasAt_ = 0;
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<NameOverlay> names_;  // while the overlay is on
 };

@@ -1,9 +1,12 @@
 #include "platform/desktop/data_dir.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
-
-#include "engine/base/log.h"
 
 namespace desktop {
 
@@ -26,20 +29,30 @@ std::string defaultDataDir(const char* xdgDataHome, const char* home) {
   return ((ec ? std::filesystem::path("/tmp") : tmp) / kAppFolder).string();
 }
 
-bool isDir(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
-}
-
-bool ensureDir(const std::string& dir) {
+bool ensureDir(const std::string& dir, std::string& why) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec || !std::filesystem::is_directory(dir)) {
-    engine::log("desktop: cannot make the data folder %s: %s", dir.c_str(),
-                ec ? ec.message().c_str() : "not a folder");
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
+  if (!std::filesystem::is_directory(dir, ec)) {
+    why = "not a folder";
+    return false;
+  }
+  if (::access(dir.c_str(), W_OK) != 0) {
+    why = std::strerror(errno);
     return false;
   }
   return true;
+}
+
+std::string makeSessionDir() {
+  std::error_code ec;
+  const auto tmp = std::filesystem::temp_directory_path(ec);
+  std::string pattern =
+      ((ec ? std::filesystem::path("/tmp") : tmp) / "nolu-session-XXXXXX").string();
+  return ::mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
 }  // namespace desktop

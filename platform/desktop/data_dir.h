@@ -10,9 +10,12 @@ namespace desktop {
 // values, or null when unset.
 std::string defaultDataDir(const char* xdgDataHome, const char* home);
 
-bool isDir(const std::string& path);
+// Creates the folder (and its parents) and checks that it can be written; false, with the reason,
+// when it cannot be used.
+bool ensureDir(const std::string& dir, std::string& why);
 
-// Creates the folder (and its parents); false, with a log line, when it cannot be made.
-bool ensureDir(const std::string& dir);
+// A new empty folder of its own in the system's temporary directory, for a session whose data
+// folder cannot be used (what it holds is gone when the session ends); "" when none can be made.
+std::string makeSessionDir();
 
 }  // namespace desktop

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/desktop/start_scene.h"
+
 namespace desktop {
 
 namespace {
@@ -41,6 +43,17 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       out.options.version = true;
     } else if (arg == "--fullscreen") {
       out.options.fullscreen = true;
+    } else if (arg == "--mute") {
+      out.options.mute = true;
+    } else if (arg == "--start") {
+      if (!value(out.options.start)) return out;
+      if (!parseStartScene(out.options.start)) {
+        out.error =
+            "--start wants menu, page1 ... page12 (page1-read-to-me ...), end, game1 ... "
+            "game4 or parents, not \"" +
+            out.options.start + "\"";
+        return out;
+      }
     } else if (arg == "--assets") {
       if (!value(out.options.assetsDir)) return out;
     } else if (arg == "--data") {
@@ -58,6 +71,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         out.error = "--window wants WIDTHxHEIGHT, e.g. 1280x720, not \"" + size + "\"";
         return out;
       }
+      out.options.windowGiven = true;
     } else {
       out.error = "unknown option \"" + std::string(arg) + "\"";
       return out;
@@ -67,13 +81,21 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--assets DIR] [--data DIR] [--window WxH] [--fullscreen] [--script FILE]\n"
-         "            [--frame-log FILE] [--record FILE] [--help] [--version]\n"
-         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/)\n"
+  return "usage: nolu [--start PLACE] [--mute] [--fullscreen] [--window WxH] [--assets DIR]\n"
+         "            [--data DIR] [--script FILE] [--frame-log FILE] [--record FILE] [--help]\n"
+         "            [--version]\n"
+         "  --start PLACE  open at once at: menu, page1 ... page12 (the child reads),\n"
+         "                 page1-read-to-me ... page12-read-to-me, end, game1 ... game4, or\n"
+         "                 parents (the parents' area, behind its gate)\n"
+         "  --mute         no sound at all this time\n"
+         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/); "
+         "default:\n"
+         "                 ../share/nolu-bayuseta beside the program, else\n"
+         "                 $XDG_DATA_DIRS/nolu-bayuseta\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"
          "                 ~/.local/share/nolu-bayuseta)\n"
          "  --window WxH   window size, to try other screen shapes (default 1024x768)\n"
-         "  --fullscreen   fill the screen\n"
+         "  --fullscreen   fill the screen (F11 switches; the choice is remembered)\n"
          "  --script FILE  play a nolu-sim script in the window at its frames (- reads standard\n"
          "                 input), the trace on standard output; ends with the script\n"
          "  --frame-log FILE  one JSON line per frame shown: t, work_ms, scene, dropped\n"

@@ -12,8 +12,11 @@ struct Options {
   std::string dataDir;    // empty: the user's data folder
   std::string script;     // empty: played by hand; "-": standard input
   std::string frameLog;   // empty: no frame log
+  std::string start;      // empty: the splash; else a name of start_scene.h
   engine::Size window{1024, 768};
+  bool windowGiven = false;  // --window was given: it wins over a remembered fullscreen
   bool fullscreen = false;
+  bool mute = false;
   bool help = false;
   bool version = false;
   std::string recordFile;  // empty: no recording

@@ -6,7 +6,9 @@
 #include "engine/scene/director.h"
 #include "scenes/shell/scene_splash.h"
 #include "services/audio/quelto_audio.h"
+#include "services/progress/progress_record.h"
 #include "services/userdata/quelto_user_data.h"
+#include "services/userdata/reading_options.h"
 
 namespace {
 
@@ -55,6 +57,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   GlobalVar::relativeSize = {(win.width - kDesignWidth) / 2, (win.height - kDesignHeight) / 2};
 
   QueltoUserData::init();
+  ReadingOptions::applyAtLaunch();
+  progress::ProgressRecord::start("SceneSplash");
   director.runWithScene(SceneSplash::scene());
   return true;
 }
@@ -63,10 +67,12 @@ void AppDelegate::applicationDidEnterBackground() {
   engine::Director::instance().stopAnimation();
   QueltoAudio::pauseAllEffects();
   QueltoAudio::pauseBackgroundMusic();
+  progress::ProgressRecord::pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
   engine::Director::instance().startAnimation();
+  progress::ProgressRecord::resume();
   if (QueltoAudio::isEffectEnabled()) QueltoAudio::resumeAllEffects();
   if (QueltoAudio::isMusicEnabled()) QueltoAudio::resumeBackgroundMusic();
 }

@@ -3,9 +3,12 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "image_io.h"
 #include "manifest.h"
@@ -18,9 +21,11 @@ namespace {
 class CheckTool : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of several checkouts on one machine apart.
     dir_ = fs::temp_directory_path() /
            ("nolu-check-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "gfx");
     fs::create_directories(dir_ / "sfx");
@@ -40,6 +45,15 @@ class CheckTool : public ::testing::Test {
   }
   fs::path dir_;
 };
+
+// A one-second tone of the given loudness.
+std::vector<float> toneAt(double lufs) {
+  const double amplitude = std::pow(10.0, (lufs + 3.01) / 20);
+  std::vector<float> out(assetgen::kSampleRate);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = static_cast<float>(amplitude * std::sin(2 * M_PI * 997 * i / assetgen::kSampleRate));
+  return out;
+}
 
 const char* kManifest = R"({"files": [
   {"file": "gfx/Good.png", "size": [20, 10], "make": "panel"},
@@ -80,8 +94,39 @@ TEST_F(CheckTool, AcceptsACompletePack) {
   const char* manifest = R"({"files": [{"file": "gfx/Good.png", "size": [20, 10], "make": "panel"},
                                        {"file": "sfx/beep.ogg", "make": "effect"}]})";
   picture("gfx/Good.png", 20, 10);
-  assetgen::writeOgg(std::vector<float>(2205, 0.1f), dir_ / "sfx/beep.ogg", "beep");
+  assetgen::writeOgg(toneAt(-18), dir_ / "sfx/beep.ogg", "beep");
   EXPECT_TRUE(assetgen::checkPack(assetgen::Manifest::parse(manifest), dir_).ok());
+}
+
+TEST_F(CheckTool, NamesSoundsOffTheirLoudnessAndNarrationTooCloseToItsPage) {
+  const char* manifest = R"({"files": [
+    {"file": "voice_id/1_1.ogg", "make": "narration", "page": 1, "line": 1},
+    {"file": "voice_id/2_1.ogg", "make": "narration", "page": 2, "line": 1},
+    {"file": "sfx/bed1.ogg", "make": "music", "loop": true, "pages": [1]},
+    {"file": "sfx/bed2.ogg", "make": "music", "loop": true, "pages": [2]},
+    {"file": "sfx/boom.ogg", "make": "effect"},
+    {"file": "sfx/hush.ogg", "make": "speech"},
+    {"file": "sfx/fine.ogg", "make": "speech"}
+  ]})";
+  fs::create_directories(dir_ / "voice_id");
+  // Each within its own tolerance, but page 1's narration only 9.7 LU over its background.
+  const std::pair<const char*, double> sounds[] = {
+      {"voice_id/1_1.ogg", -16.8}, {"voice_id/2_1.ogg", -16}, {"sfx/bed1.ogg", -26.5},
+      {"sfx/bed2.ogg", -28},       {"sfx/boom.ogg", -10},     {"sfx/fine.ogg", -18.5}};
+  for (const auto& [file, lufs] : sounds) assetgen::writeOgg(toneAt(lufs), dir_ / file, file);
+  assetgen::writeOgg(std::vector<float>(4410, 0.0f), dir_ / "sfx/hush.ogg", "hush");
+
+  const auto report = assetgen::checkPack(assetgen::Manifest::parse(manifest), dir_);
+  EXPECT_NEAR(report.loudness.at("sfx/boom.ogg"), -10, 0.3);
+  EXPECT_NEAR(report.loudness.at("voice_id/1_1.ogg"), -16.8, 0.3);
+  ASSERT_EQ(report.wrongLoudness.size(), 3u);
+  EXPECT_EQ(report.wrongLoudness[0].rfind("sfx/boom.ogg: -", 0), 0u);
+  EXPECT_NE(report.wrongLoudness[0].find(" LUFS, effect wants -18 LUFS (within 2)"),
+            std::string::npos);
+  EXPECT_EQ(report.wrongLoudness[1], "sfx/hush.ogg: silent, voice wants -18 LUFS (within 2)");
+  EXPECT_EQ(report.wrongLoudness[2].rfind("page 1: voice_id/1_1.ogg (-16.8 LUFS) is 9.", 0), 0u)
+      << report.wrongLoudness[2];
+  EXPECT_NE(report.wrongLoudness[2].find("sfx/bed1.ogg (-26.5 LUFS)"), std::string::npos);
 }
 
 TEST(Manifest, RejectsEntriesItCannotUse) {

@@ -72,11 +72,12 @@ TEST(StoryParts, KeepAClearMarginWhereTheyDoNotReachTheScreenEdge) {
   }
 }
 
-TEST(StoryParts, JointsStayJoinedAtAnyTurn) {
-  // A part with a joint ("on" names the part it hangs from) turns about its anchor. Around that
-  // pivot one of the two covers a small disc whole, and the other reaches into it: a disc turned
-  // about its centre covers the same points, so no angle opens a gap.
-  const double radius = 6;
+TEST(StoryParts, JointsStayJoinedThroughTheirTurns) {
+  // A part with a joint ("on" names the part it hangs from) turns about its anchor through the
+  // rotations its "turns" gives (degrees, clockwise, as the page shows it). At every angle of that
+  // range it still overlaps the part it hangs from near the pivot: no turn opens a gap.
+  const double reach = 40, step = 5;
+  const int enough = 12;
   int joints = 0;
   for (const auto& entry : manifest().entries()) {
     if (!isStoryPart(entry) || !entry.data.contains("on")) continue;
@@ -85,25 +86,32 @@ TEST(StoryParts, JointsStayJoinedAtAnyTurn) {
     const std::string folder = entry.file.substr(0, entry.file.rfind('/') + 1);
     const Entry* parent = manifest().find(folder + entry.data["on"].get<std::string>());
     ASSERT_NE(parent, nullptr) << "the part it hangs from is not in the manifest";
+    ASSERT_TRUE(entry.data.contains("turns")) << "a joint needs the range it turns through";
     const double px = entry.data["at"][0], py = entry.data["at"][1];
-    auto cover = [&](const Entry& e) {
-      const Placement p = placementOf(e);
-      const auto image = PackImage::load(e.file);
-      int inside = 0, opaque = 0;
-      for (double dy = -radius; dy <= radius; dy += 1)
-        for (double dx = -radius; dx <= radius; dx += 1) {
-          if (dx * dx + dy * dy > radius * radius) continue;
-          ++inside;
-          const int x = static_cast<int>(std::floor(px + dx - p.left));
-          const int y = static_cast<int>(std::floor(p.bottom + p.height - (py + dy)));
-          if (x >= 0 && y >= 0 && x < p.width && y < p.height && alphaAt(image, x, y) >= 128)
-            ++opaque;
-        }
-      return static_cast<double>(opaque) / inside;
+    const double from = entry.data["turns"][0], to = entry.data["turns"][1];
+    const Placement pp = placementOf(*parent), cp = placementOf(entry);
+    const auto body = PackImage::load(parent->file), part = PackImage::load(entry.file);
+    auto bodyOpaque = [&](double x, double y) {
+      const int i = static_cast<int>(std::floor(x - pp.left));
+      const int j = static_cast<int>(std::floor(pp.bottom + pp.height - y));
+      return i >= 0 && j >= 0 && i < pp.width && j < pp.height && alphaAt(body, i, j) >= 128;
     };
-    const double part = cover(entry), body = cover(*parent);
-    EXPECT_TRUE((part > 0.9 && body > 0.05) || (body > 0.9 && part > 0.05))
-        << "around the pivot the part covers " << part << " and the part it hangs from " << body;
+    for (double angle = from; angle <= to + 1e-9; angle += std::min(step, to - angle + 1e-6)) {
+      // Page turns are clockwise on screen: in design space (y up) a rotation by -angle.
+      const double c = std::cos(-angle * M_PI / 180), s = std::sin(-angle * M_PI / 180);
+      int overlap = 0;
+      for (int j = 0; j < part.height; ++j)
+        for (int i = 0; i < cp.width; ++i) {
+          if (alphaAt(part, i, j) < 128) continue;
+          const double x = cp.left + i + 0.5 - px, y = cp.bottom + cp.height - j - 0.5 - py;
+          if (x * x + y * y > reach * reach) continue;
+          overlap += bodyOpaque(px + x * c - y * s, py + x * s + y * c);
+        }
+      EXPECT_GE(overlap, enough) << "turned by " << angle
+                                 << " it touches the part it hangs from at " << overlap
+                                 << " points";
+      if (angle >= to) break;
+    }
   }
   EXPECT_GT(joints, 0);
 }

@@ -1,6 +1,7 @@
 // Spot the differences, played through the headless backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -172,10 +173,81 @@ TEST(DifferencesOrder, ChangesWithTheClock) {
   EXPECT_GT(firstPairs.size(), 1u);
 }
 
+// One scripted run, played with relaxed play off and on: every pair is found, with three
+// misses after its first difference; a long pause may come before the last pair.
+struct RelaxedCase {
+  bool relaxed;
+  double pauseBeforeLastPair;
+  double resultAt;  // the result scene's replace; 0: after the last pair
+  int score;
+  int stars;
+};
+
+class DifferencesRun : public ::testing::TestWithParam<RelaxedCase> {};
+
+TEST_P(DifferencesRun, EndsAndRatesAsItsModeSays) {
+  const RelaxedCase& c = GetParam();
+  GameApp app;
+  app.open("SceneGame01", c.relaxed);
+  app.at(5);
+  EXPECT_EQ(app.picture("gfx/PanelTimer.png")["visible"], !c.relaxed) << "the clock";
+  EXPECT_EQ(app.labelIn("gfx/PanelTimer.png"), c.relaxed ? "01:30" : "01:25");
+  double pairStart = 2;
+  for (int round = 0; round < games::kPairs && app.replaces().empty(); ++round) {
+    if (round == games::kPairs - 1) app.wait(c.pauseBeforeLastPair);
+    app.at(std::max(app.now(), pairStart + 1.5));
+    if (!app.replaces().empty()) break;
+    int pair = pairOnScreen(app);
+    ASSERT_NE(pair, 0);
+    for (int i = 0; i < games::kDifferencesPerPair; ++i) {
+      app.tap(centre(area(pair, i)));
+      if (i == 0) {
+        for (int miss = 0; miss < 3; ++miss) app.tap({512, 60});
+      }
+    }
+    pairStart = app.now() + 1.5;
+  }
+  if (c.resultAt == 0) app.at(pairStart + 1);
+  app.at(std::max(app.now(), c.resultAt));
+  auto replaces = app.replaces();
+  ASSERT_EQ(replaces.size(), 1u);
+  EXPECT_EQ(replaces[0]["to"], "SceneResult");
+  if (c.resultAt > 0) {
+    EXPECT_NEAR(replaces[0]["t"].get<double>(), c.resultAt, kFrame);
+  }
+  EXPECT_EQ(GlobalVar::resultsScore, c.score);
+  EXPECT_EQ(GlobalVar::resultsStar, c.stars);
+  EXPECT_EQ(GlobalVar::resultsType, 1);
+  if (c.pauseBeforeLastPair > 0) {
+    EXPECT_EQ(app.plays("timertick").empty(), c.relaxed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RelaxedPlay, DifferencesRun,
+                         ::testing::Values(
+                             // Off: rated by the score, 250 less 2 for each of the 15 misses.
+                             RelaxedCase{false, 0, 0, 220, 5},
+                             // On: the same touches, rated by the misses.
+                             RelaxedCase{true, 0, 0, 220, 3},
+                             // Off: the clock ends the run during the pause, after four pairs.
+                             RelaxedCase{false, 100, 90, 4 * 44, 4},
+                             // On: no clock; the run waits for the last pair.
+                             RelaxedCase{true, 100, 0, 220, 3}),
+                         [](const auto& info) {
+                           return std::string(info.param.relaxed ? "Relaxed" : "AsSpecified") +
+                                  (info.param.pauseBeforeLastPair > 0 ? "WithALongPause" : "");
+                         });
+
 TEST(DifferencesStars, FollowTheScore) {
   const std::pair<int, int> table[] = {{0, 0},   {1, 1},   {49, 1},  {50, 2},  {99, 2}, {100, 3},
                                        {149, 3}, {150, 4}, {199, 4}, {200, 5}, {250, 5}};
   for (auto [score, stars] : table) EXPECT_EQ(games::starsFromScore(score), stars) << score;
+}
+
+TEST(DifferencesStars, InRelaxedPlayFollowTheMisses) {
+  const std::pair<int, int> table[] = {{0, 5},  {5, 5},  {6, 4},  {12, 4}, {13, 3},
+                                       {20, 3}, {21, 2}, {30, 2}, {31, 1}, {500, 1}};
+  for (auto [misses, stars] : table) EXPECT_EQ(games::starsFromMisses(misses), stars) << misses;
 }
 
 }  // namespace

@@ -174,6 +174,50 @@ TEST_F(EggGame, TimeUpClearsTheEggsAndRatesEveryEggLaid) {
   EXPECT_EQ(GlobalVar::resultsScore, std::stoi(finalScore));
 }
 
+// One run without input, played with relaxed play off and on: the basket stays under the middle
+// hen, so its eggs are caught and the others break.
+TEST(EggRelaxedPlay, ABrokenEggCostsNothing) {
+  struct Run {
+    int score = 0;
+    int stars = 0;
+    int caught = 0;
+    int broken = 0;
+    int scoreAsSpecified = 0;  // +10 a catch, -2 a break (not below 0), in the order they came
+  };
+  auto play = [](bool relaxed) {
+    srand48(1);
+    GameApp app;
+    app.open("SceneGame03", relaxed);
+    bool minusShown = false;
+    for (double t = 0; t < 60; t += 0.1) {
+      app.at(t);
+      minusShown = minusShown || !app.picture("gfx/PoinMinus2.png").is_null();
+    }
+    app.at(61.2);
+    EXPECT_EQ(minusShown, !relaxed) << "the -2 sign";
+    EXPECT_EQ(app.replaces().size(), 1u);
+    std::vector<std::pair<double, int>> changes;
+    for (double t : app.plays("telursrek")) changes.emplace_back(t, 10);
+    for (double t : app.plays("telurpluk")) changes.emplace_back(t, -2);
+    std::sort(changes.begin(), changes.end());
+    int expected = 0;
+    for (auto [t, points] : changes) expected = std::max(0, expected + points);
+    return Run{GlobalVar::resultsScore, GlobalVar::resultsStar,
+               static_cast<int>(app.plays("telursrek").size()),
+               static_cast<int>(app.plays("telurpluk").size()), expected};
+  };
+  Run specified = play(false);
+  Run relaxed = play(true);
+  ASSERT_GT(relaxed.caught, 0);
+  ASSERT_GT(relaxed.broken, 0);
+  EXPECT_EQ(relaxed.caught, specified.caught) << "the same eggs";
+  EXPECT_EQ(relaxed.broken, specified.broken);
+  EXPECT_EQ(relaxed.score, 10 * relaxed.caught);
+  EXPECT_EQ(specified.score, specified.scoreAsSpecified);
+  EXPECT_LT(specified.score, relaxed.score);
+  EXPECT_EQ(relaxed.stars, specified.stars) << "the share of eggs caught, in both";
+}
+
 TEST(EggStars, AreTheShareOfEggsCaught) {
   struct Row {
     int caught, laid, stars;

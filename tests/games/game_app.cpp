@@ -1,6 +1,7 @@
 #include "game_app.h"
 
 #include "game_assets.h"
+#include "services/userdata/parent_options.h"
 
 namespace games_test {
 
@@ -29,8 +30,10 @@ void flatten(const nlohmann::json& node, const std::string& file, nlohmann::json
 GameApp::GameApp(int64_t epoch, const std::string& assetsDir)
     : harness_(optionsFor(epoch, assetsDir)), host_(&harness_.host()) {}
 
-void GameApp::open(const std::string& className) {
-  harness_.launchInto(className);
+void GameApp::open(const std::string& className, bool relaxedPlay) {
+  harness_.launchInto(className, std::nullopt, [relaxedPlay] {
+    if (relaxedPlay) ParentOptions::setRelaxedPlay(true);
+  });
   auto replaced = harness_.replaces();
   opened_ = replaced.empty() ? host().now() : replaced.front().value("t", 0.0);
 }

@@ -18,8 +18,9 @@ class GameApp {
   // assetsDir: the test asset folder when empty.
   explicit GameApp(int64_t epoch = 0, const std::string& assetsDir = "");
 
-  // Runs a new scene of the class at once.
-  void open(const std::string& className);
+  // Runs a new scene of the class at once; with relaxedPlay, that option is stored on first
+  // (otherwise it is left unset, as on a new device).
+  void open(const std::string& className, bool relaxedPlay = false);
 
   test_support::AppHarness& harness() { return harness_; }
   engine::headless::Host& host() { return *host_; }

@@ -267,6 +267,40 @@ TEST_F(MemoryGame, HomeButtonEndingWithTheLastPairLeavesOnlyOnce) {
   EXPECT_EQ(app.replaces().size(), 1u) << "the home button and the end of the run both left";
 }
 
+// One scripted run, played with relaxed play off and on: on every board the same two cards of
+// different pictures are turned three times, then the board is cleared.
+TEST(MemoryRelaxedPlay, RatesTheWrongPairsInsteadOfTheTime) {
+  constexpr int kWrongPerBoard = 3;
+  for (bool relaxed : {false, true}) {
+    SCOPED_TRACE(relaxed ? "relaxed" : "as specified");
+    srand48(7);
+    GameApp app;
+    app.open("SceneGame04", relaxed);
+    double boardStart = kLayout;
+    for (int stage = 0; stage < 5; ++stage) {
+      auto pairs = pairsOnBoard(app, boardStart);
+      app.at(boardStart + 3.8);
+      for (int w = 0; w < kWrongPerBoard; ++w) {
+        turnPair(app, pairs[0].first, pairs[1].first);
+        app.wait(0.4);
+      }
+      for (auto [a, b] : pairs) boardStart = turnPair(app, a, b);
+    }
+    ASSERT_EQ(app.replaces().size(), 1u);
+    EXPECT_EQ(app.replaces()[0]["to"], "SceneResult");
+    EXPECT_EQ(GlobalVar::resultsScore, 240);
+    EXPECT_LT(boardStart, 100) << "by the time, five stars";
+    EXPECT_EQ(GlobalVar::resultsStar, relaxed ? games::starsFromWrongPairs(5 * kWrongPerBoard) : 5);
+    EXPECT_EQ(app.plays("kartu_back").size(), 5u * kWrongPerBoard);
+  }
+}
+
+TEST(MemoryStars, InRelaxedPlayFollowTheWrongPairs) {
+  const std::pair<int, int> table[] = {{0, 5},  {14, 5}, {15, 4}, {24, 4}, {25, 3},
+                                       {39, 3}, {40, 2}, {59, 2}, {60, 1}, {900, 1}};
+  for (auto [wrong, stars] : table) EXPECT_EQ(games::starsFromWrongPairs(wrong), stars) << wrong;
+}
+
 TEST(MemoryStars, FollowTheElapsedSeconds) {
   const std::pair<int, int> table[] = {{0, 5},   {99, 5},  {100, 4}, {149, 4}, {150, 3}, {199, 3},
                                        {200, 2}, {249, 2}, {250, 1}, {299, 1}, {300, 0}, {5000, 0}};

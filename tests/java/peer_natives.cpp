@@ -1,30 +1,28 @@
 // The test's own native methods of nolu.test.NativePeer: the application on the headless backend,
-// and the bridge calls that the scenes make. Not part of the product.
+// and the calls into the bridge that the Java side sees. Not part of the product. It reaches the
+// system only through what libnolu.so exports, as any host does.
 #include <jni.h>
 
+#include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/global_var.h"
-#include "app_harness.h"
-#include "bridge/quelto_analytics.h"
+#include "bridge/creative_wrapper_calls.h"
+#include "engine/headless/host.h"
 #include "engine/scene/director.h"
 #include "test_files.h"
+
+extern "C" void engine_app_init();
 
 namespace {
 
 struct Peer {
   test_support::TempDir assets{"nolu-java-assets"};
-  std::unique_ptr<test_support::AppHarness> app;
+  test_support::TempDir data{"nolu-java-data"};
+  std::unique_ptr<engine::headless::Host> host;
 };
 std::unique_ptr<Peer> peer;
-
-std::string text(JNIEnv* env, jstring value) {
-  const char* chars = env->GetStringUTFChars(value, nullptr);
-  std::string out = chars ? chars : "";
-  if (chars) env->ReleaseStringUTFChars(value, chars);
-  return out;
-}
 
 }  // namespace
 
@@ -38,14 +36,15 @@ JNIEXPORT jboolean JNICALL Java_nolu_test_NativePeer_start(JNIEnv*, jclass) {
     if (!test_support::writePicture(peer->assets.path(), picture)) return JNI_FALSE;
   }
   if (!test_support::writeSound(peer->assets.path(), "sfx/queltoworks.ogg", 3)) return JNI_FALSE;
-  test_support::AppOptions options;
+  engine::headless::Options options;
   options.assetsDir = peer->assets.path();
-  peer->app = std::make_unique<test_support::AppHarness>(options);
-  return peer->app->launch() ? JNI_TRUE : JNI_FALSE;
+  options.dataDir = peer->data.path();
+  peer->host = std::make_unique<engine::headless::Host>(options);
+  return peer->host->launch([] { engine_app_init(); }) ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_nolu_test_NativePeer_advance(JNIEnv*, jclass, jdouble seconds) {
-  peer->app->host().advance(seconds);
+  peer->host->advance(seconds);
 }
 
 JNIEXPORT jboolean JNICALL Java_nolu_test_NativePeer_frameLoopRunning(JNIEnv*, jclass) {
@@ -54,25 +53,15 @@ JNIEXPORT jboolean JNICALL Java_nolu_test_NativePeer_frameLoopRunning(JNIEnv*, j
 
 JNIEXPORT jstring JNICALL Java_nolu_test_NativePeer_trace(JNIEnv* env, jclass) {
   std::string lines;
-  for (const auto& event : peer->app->host().events()) lines += event.dump() + "\n";
+  for (const auto& event : peer->host->events()) lines += event.dump() + "\n";
   return env->NewStringUTF(lines.c_str());
 }
 
-JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showRate(JNIEnv*, jclass) {
-  GlobalVar::jniShowRate();
-}
+JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showRate(JNIEnv*, jclass) { showRate(); }
 
-JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showMore(JNIEnv*, jclass) {
-  GlobalVar::jniShowMore();
-}
+JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showMore(JNIEnv*, jclass) { showMore(); }
 
-JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showMail(JNIEnv*, jclass) {
-  GlobalVar::jniShowMail();
-}
-
-JNIEXPORT void JNICALL Java_nolu_test_NativePeer_logScreen(JNIEnv* env, jclass, jstring name) {
-  QueltoAnalytics::logScreen(text(env, name));
-}
+JNIEXPORT void JNICALL Java_nolu_test_NativePeer_showMail(JNIEnv*, jclass) { showMail(); }
 
 JNIEXPORT void JNICALL Java_nolu_test_NativePeer_stop(JNIEnv*, jclass) { peer.reset(); }
 }

@@ -10,6 +10,7 @@
 
 #include "app_runs.h"
 #include "app_state.h"
+#include "engine/base/random.h"
 #include "engine/headless/image_decoder.h"
 #include "engine/io/texture_cache.h"
 #include "engine/scene/director.h"
@@ -48,6 +49,10 @@ std::unique_ptr<DamagedPack> damagedPack(uint32_t seed) {
   return pack;
 }
 
+// Where the random generator starts as a scene is made, in both runs: the start-up draws from it
+// more or less by the key files it finds, and a scene such as the gate picks its pictures by it.
+constexpr uint64_t kSceneSeed = 1;
+
 // What a scene asks for as it is made, with the whole pack: its pictures, and the sounds it starts.
 struct Wanted {
   std::set<std::string> pictures, sounds;
@@ -65,6 +70,7 @@ Wanted wantedBy(const std::string& scene) {
         wanted.pictures.insert(texture.path);
         return engine::headless::decodeImage(bytes, texture);
       });
+  engine::random::seed(kSceneSeed);
   engine::Director::instance().replaceScene(scenes::create(scene));
   app.host().advanceFrames(1);
   engine::TextureCache::instance().setDecoder(engine::headless::decodeImage);
@@ -80,7 +86,7 @@ TEST_P(MissingAssetsTest, EveryMissingFileASceneAsksForIsLogged) {
   for (const std::string& scene : scenes::registeredScenes()) {
     Wanted wanted = wantedBy(scene);
     test_support::AppHarness app(withAssets(pack->dir.path()));
-    ASSERT_TRUE(app.launchInto(scene)) << scene;
+    ASSERT_TRUE(app.launchInto(scene, kSceneSeed)) << scene;
     for (const std::string& picture : wanted.pictures) {
       if (pack->deleted.count(picture) == 0) continue;
       ++checked;

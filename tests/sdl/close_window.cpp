@@ -14,10 +14,12 @@
 namespace {
 
 Window findByTitle(Display* display, Window root, const std::string& title) {
-  char* name = nullptr;
-  if (XFetchName(display, root, &name) && name) {
-    const bool match = title == name;
-    XFree(name);
+  // The name's bytes, whatever its encoding (SDL's message box names itself in UTF-8, which
+  // XFetchName does not read).
+  XTextProperty name{};
+  if (XGetWMName(display, root, &name) && name.value) {
+    const bool match = title == std::string(reinterpret_cast<const char*>(name.value), name.nitems);
+    XFree(name.value);
     if (match) return root;
   }
   Window parent = 0, unused = 0;

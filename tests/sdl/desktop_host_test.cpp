@@ -13,9 +13,11 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/scene/application.h"
 #include "engine/sdl/desktop_platform.h"
+#include "platform/desktop/analytics_log.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/desktop/host_methods.h"
 #include "platform/desktop/options.h"
+#include "platform/desktop/start_scene.h"
 
 namespace desktop {
 namespace {
@@ -39,13 +41,28 @@ TEST(DesktopOptions, ReadsEveryOption) {
   EXPECT_EQ(parse({}).options.window, engine::Size(1024, 768));
 }
 
+TEST(DesktopOptions, ReadsTheDesktopHabits) {
+  auto p = parse({"--mute", "--start", "page3-read-to-me"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_TRUE(p.options.mute);
+  EXPECT_EQ(p.options.start, "page3-read-to-me");
+  EXPECT_FALSE(p.options.windowGiven);
+  EXPECT_TRUE(parse({"--window", "700x760"}).options.windowGiven);
+}
+
 TEST(DesktopOptions, RefusesBadCommandLines) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--assets"},          {"--window", "1280"},
-      {"--window", "0x720"}, {"--window", "12x34x5"},
-      {"--window", "-5x10"}, {"--window", "99999x10"},
-      {"--frobnicate"},      {"stray"},
-      {"--record"}};
+  const std::vector<std::vector<const char*>> bad = {{"--assets"},
+                                                     {"--window", "1280"},
+                                                     {"--window", "0x720"},
+                                                     {"--window", "12x34x5"},
+                                                     {"--window", "-5x10"},
+                                                     {"--window", "99999x10"},
+                                                     {"--frobnicate"},
+                                                     {"stray"},
+                                                     {"--start"},
+                                                     {"--start", "page13"},
+                                                     {"--start", "kitchen"},
+                                                     {"--record"}};
   for (const auto& args : bad) EXPECT_NE(parse(args).error, "") << args.front();
 }
 
@@ -58,8 +75,59 @@ TEST(DesktopDataDir, FollowsTheXdgRules) {
   EXPECT_NE(defaultDataDir(nullptr, nullptr), "");
 }
 
+TEST(DesktopStartScene, NamesMapToScenesAndReadingModes) {
+  struct Case {
+    const char* name;
+    const char* sceneClass;  // null: refused
+    bool readToMe;
+  };
+  const Case cases[] = {
+      {"menu", "SceneMenu", false},
+      {"page1", "SceneRead01", false},
+      {"page12", "SceneRead12", false},
+      {"page7-read-to-me", "SceneRead07", true},
+      {"end", "SceneTamat", false},
+      {"game4", "SceneGame04", false},
+      {"parents", "ScenePersetujuan", false},
+      {"page0", nullptr, false},
+      {"page13", nullptr, false},
+      {"page03", nullptr, false},
+      {"page", nullptr, false},
+      {"game5", nullptr, false},
+      {"-read-to-me", nullptr, false},
+      {"game1-read-to-me", nullptr, false},
+      {"Menu", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    const auto start = parseStartScene(c.name);
+    if (!c.sceneClass) {
+      EXPECT_FALSE(start) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(start) << c.name;
+    EXPECT_EQ(start->sceneClass, c.sceneClass) << c.name;
+    EXPECT_EQ(start->readToMe, c.readToMe) << c.name;
+  }
+}
+
 // Links tapped on the more-apps page reach the opener whatever their scheme: only web and mail
 // addresses go on to the system (which would run a file: link's program, or mount an smb: share).
+// A machine without xdg-open: the address that could not be opened is named in the log.
+TEST(DesktopPlatform, AnAddressThatCannotBeOpenedIsNamed) {
+  std::vector<std::string> lines;
+  engine::LogSink previous =
+      engine::setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/nonexistent", 1);
+  engine::sdl::DesktopPlatform platform{engine::sdl::WindowOptions{}};
+  platform.openURL("https://apps.example.com/brand/nolu");
+  setenv("PATH", path.c_str(), 1);
+  engine::setLogSink(previous);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0].starts_with("platform: cannot open https://apps.example.com/brand/nolu"))
+      << lines[0];
+}
+
 TEST(DesktopPlatform, OpensNoAddressOfAnotherSchemeThanWebOrMail) {
   std::vector<std::string> lines;
   engine::LogSink previous =
@@ -139,6 +207,26 @@ TEST_F(HostMethodsTest, ScreenViewLinesCarryAUtcTimeAndCannotBeSplit) {
   ASSERT_TRUE(appendScreenView(path, "Scene\nForged", 86400 + 3661));
   EXPECT_EQ(logLines(), (std::vector<std::string>{"1970-01-02T01:01:01Z Scene Forged"}));
   EXPECT_FALSE(appendScreenView((dir_ / "missing" / "a.log").string(), "SceneMenu", 0));
+}
+
+TEST_F(HostMethodsTest, TheLogIsRotatedWhenFullAndTwoFilesAreKept) {
+  const std::string path = (dir_ / "analytics.log").string();
+  // Lines of 33 bytes ("<20-character time> SceneRead0N"): a log of 100 bytes is full at its
+  // fourth line.
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(appendScreenView(path, "SceneRead0" + std::to_string(i), 0, 100));
+  EXPECT_EQ(std::filesystem::file_size(path), 4u * 33);
+  ASSERT_TRUE(appendScreenView(path, "SceneMenu", 0, 100));
+  EXPECT_EQ(logLines(), (std::vector<std::string>{"1970-01-01T00:00:00Z SceneMenu"}));
+  EXPECT_EQ(std::filesystem::file_size(path + ".1"), 4u * 33);
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(appendScreenView(path, "SceneGame0" + std::to_string(i), 0, 100));
+  // The second rotation replaces the older file: never more than two.
+  std::ifstream older(path + ".1");
+  std::string first;
+  std::getline(older, first);
+  EXPECT_EQ(first, "1970-01-01T00:00:00Z SceneMenu");
+  EXPECT_FALSE(std::filesystem::exists(path + ".2"));
 }
 
 }  // namespace

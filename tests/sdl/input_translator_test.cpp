@@ -1,4 +1,5 @@
-// SDL events as the engine receives them: mouse as the touch in design points, keys, the
+// SDL events as the engine receives them: mouse as the touch in design points (not on the bands
+// round a letterboxed book), the back keys and no others, key taps on named buttons, F11, the
 // window's focus and size as background and foreground, and closing as the end.
 #include "engine/sdl/input_translator.h"
 
@@ -64,7 +65,7 @@ class InputTranslatorTest : public ::testing::Test {
     return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y));
   }
 
-  void send(const SDL_Event& e) { input_.handle(e, *view_, Vec2(2, 2)); }
+  void send(const SDL_Event& e) { input_.handle(e, *view_, mapping_); }
 
   void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};
@@ -96,6 +97,7 @@ class InputTranslatorTest : public ::testing::Test {
   }
 
   std::shared_ptr<View> view_;
+  PointerMapping mapping_{Vec2(2, 2), Vec2(0, 0), Size(2048, 1536), std::nullopt};
   LayerPtr layer_;
   InputTranslator input_;
   std::vector<std::string> log_;
@@ -110,15 +112,64 @@ TEST_F(InputTranslatorTest, TheLeftButtonIsTheOneTouchInDesignPoints) {
   EXPECT_EQ(log_, (std::vector<std::string>{"began 512,384", "moved 0,768", "ended 1024,0"}));
 }
 
-TEST_F(InputTranslatorTest, KeysAreBackMenuOrOtherAndAHeldKeyPressesOnce) {
+TEST_F(InputTranslatorTest, OnlyTheBackKeysReachTheBookAndAHeldKeyPressesOnce) {
   key(SDL_KEYDOWN, SDLK_ESCAPE);
   key(SDL_KEYDOWN, SDLK_ESCAPE, true);
   key(SDL_KEYUP, SDLK_ESCAPE);
   key(SDL_KEYDOWN, SDLK_BACKSPACE);
-  key(SDL_KEYUP, SDLK_a);
-  key(SDL_KEYDOWN, SDLK_MENU);
-  EXPECT_EQ(log_, (std::vector<std::string>{"press back", "release back", "press back",
-                                            "release other", "press menu"}));
+  key(SDL_KEYUP, SDLK_BACKSPACE);
+  // A child's hand on the keyboard: letters, space, Enter, the menu key, the arrows (no scene
+  // here has the buttons they press), F11 without a window.
+  for (SDL_Keycode other :
+       {SDLK_a, SDLK_SPACE, SDLK_RETURN, SDLK_MENU, SDLK_LEFT, SDLK_RIGHT, SDLK_F11, SDLK_F2}) {
+    key(SDL_KEYDOWN, other);
+    key(SDL_KEYUP, other);
+  }
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"press back", "release back", "press back", "release back"}));
+}
+
+TEST_F(InputTranslatorTest, F11SwitchesFullscreenOncePerPress) {
+  int toggles = 0;
+  input_.setFullscreenKey([&toggles] { ++toggles; });
+  key(SDL_KEYDOWN, SDLK_F11);
+  key(SDL_KEYDOWN, SDLK_F11, true);
+  key(SDL_KEYUP, SDLK_F11);
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(InputTranslatorTest, AKeyTapPressesTheNamedButtonOfItsScenesOnly) {
+  // A 100 x 60 button whose centre is at (974, 45), as the story pages' next button.
+  auto next = Node::create();
+  next->setName("ButtonNext");
+  next->setContentSize(Size(100, 60));
+  next->setAnchorPoint(Vec2(0.5f, 0.5f));
+  next->setPosition(Vec2(974, 45));
+  layer_->addChild(next);
+  layer_->setName("SceneTest");
+  input_.setKeyTaps({{SDLK_RIGHT, "Scene", "ButtonNext"},
+                     {SDLK_LEFT, "Scene", "ButtonPrev"},
+                     {SDLK_UP, "SceneRead", "ButtonNext"}});
+  key(SDL_KEYDOWN, SDLK_RIGHT);
+  key(SDL_KEYDOWN, SDLK_RIGHT, true);
+  key(SDL_KEYUP, SDLK_RIGHT);
+  key(SDL_KEYDOWN, SDLK_LEFT);  // no such button here
+  key(SDL_KEYDOWN, SDLK_UP);    // not a scene of that kind
+  next->setVisible(false);
+  key(SDL_KEYDOWN, SDLK_RIGHT);  // hidden: not pressed
+  EXPECT_EQ(log_, (std::vector<std::string>{"began 974,45", "ended 974,45"}));
+}
+
+TEST_F(InputTranslatorTest, TheBandsRoundALetterboxedBookAreNotTouches) {
+  // A 1024 x 1000 window: the book is 1024 x 768 from y = 116, in pixels one a unit.
+  mapping_ = PointerMapping{Vec2(1, 1), Vec2(0, 116), Size(1024, 768), std::nullopt};
+  view_->setFrameSize(Size(1024, 768));
+  mouse(SDL_MOUSEBUTTONDOWN, 512, 50);  // the band above
+  mouse(SDL_MOUSEBUTTONUP, 512, 50);
+  mouse(SDL_MOUSEBUTTONDOWN, 512, 116 + 384);
+  mouse(SDL_MOUSEBUTTONUP, 0, 116);  // the book's top-left corner
+  EXPECT_EQ(log_, (std::vector<std::string>{"began 512,384", "ended 0,768"}));
 }
 
 TEST_F(InputTranslatorTest, FocusAndMinimisingReachTheApplicationOnceEachWay) {

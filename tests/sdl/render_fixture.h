@@ -137,6 +137,9 @@ class RenderTest : public ::testing::Test {
   engine::sdl::FrameRenderer& frame() { return *frame_; }
   const std::filesystem::path& dir() const { return dir_; }
 
+  // The renderer of the last draw(), to draw more over its frame.
+  SDL_Renderer* renderer() const { return renderer_; }
+
  private:
   std::filesystem::path dir_;
   SDL_Surface* surface_ = nullptr;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app_state.h"
+#include "engine/base/random.h"
 #include "engine/scene/application.h"
 #include "engine/scene/director.h"
 #include "scenes/common/scene_registry.h"
@@ -68,11 +69,14 @@ bool AppHarness::launch() {
   return true;
 }
 
-bool AppHarness::launchInto(const std::string& className) {
+bool AppHarness::launchInto(const std::string& className, std::optional<uint64_t> seed,
+                            const std::function<void()>& beforeScene) {
   if (!scenes::isRegistered(className) || !launch()) return false;
+  if (beforeScene) beforeScene();
   // The splash's sounds must not play on in the chosen scene.
   QueltoAudio::stopAllEffects();
   host_->clearEvents();
+  if (seed) engine::random::seed(*seed);
   engine::ScenePtr scene = scenes::create(className);
   if (!scene) return false;
   engine::Director::instance().replaceScene(scene);

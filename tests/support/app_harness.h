@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -52,8 +53,12 @@ class AppHarness {
   // Runs the start-up hook and the launch callback at virtual time 0.
   bool launch();
   // Launches, then replaces the splash by a new scene of the class at once (no transition); the
-  // events recorded until then are dropped. False when the class is not registered.
-  bool launchInto(const std::string& className);
+  // events recorded until then are dropped. False when the class is not registered. With a seed,
+  // the engine's random generator starts from it as the scene is made (the start-up draws from
+  // it more or less, by what the asset pack holds). beforeScene runs after the launch, before the
+  // scene is made, e.g. to store a parent's option the scene reads.
+  bool launchInto(const std::string& className, std::optional<uint64_t> seed = std::nullopt,
+                  const std::function<void()>& beforeScene = {});
 
   // --- the running scene ---
   nlohmann::json dump() const;

@@ -52,6 +52,13 @@ bool ChannelTable::pathInUse(const std::string& path) const {
   return false;
 }
 
+bool ChannelTable::anyPath(bool (*test)(const std::string&)) const {
+  for (const auto& [id, entry] : byId_) {
+    if (test(entry.path)) return true;
+  }
+  return false;
+}
+
 std::vector<int> ChannelTable::ids() const {
   std::vector<int> out;
   for (const auto& [id, entry] : byId_) out.push_back(id);

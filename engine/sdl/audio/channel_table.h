@@ -33,6 +33,8 @@ class ChannelTable {
   bool knows(int id) const { return byId_.count(id) != 0; }
   int channelOf(int id) const;
   bool pathInUse(const std::string& path) const;
+  // Some sound playing or paused has a path that passes the test.
+  bool anyPath(bool (*test)(const std::string&)) const;
   std::vector<int> ids() const;
 
  private:

@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/audio/ducking.h"
 
 namespace engine::sdl {
 
@@ -58,6 +59,7 @@ void MixerBackend::release() {
   open_ = false;
   Mix_ChannelFinished(nullptr);
   Mix_HaltChannel(-1);
+  Ducking::setNarrating(false);
   decoder_.reset();
   waiting_.clear();
   for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
@@ -78,6 +80,18 @@ void MixerBackend::onChannelDone(int channel) {
 void MixerBackend::channelDone(int channel) {
   const bool playing = Mix_Playing(channel) != 0;
   if (auto id = table_.channelDone(channel, playing)) reportEnded(*id);
+  updateDucking();
+}
+
+void MixerBackend::updateDucking() { Ducking::setNarrating(table_.anyPath(&Ducking::isNarration)); }
+
+int MixerBackend::freeChannel() {
+  const int count = Mix_AllocateChannels(-1);
+  for (int i = 0; i < count; ++i)
+    if (!Mix_Playing(i)) return i;
+  // Every channel is busy: add some rather than refuse the sound.
+  Mix_AllocateChannels(count + kMoreChannels);
+  return count;
 }
 
 void MixerBackend::reportEnded(int id) {
@@ -139,6 +153,7 @@ void MixerBackend::collectDecoded() {
     }
     if (dropWhenIdle_.count(done.path) != 0) dropIfUnused(done.path);
   }
+  updateDucking();
 }
 
 MixerBackend::Waiting* MixerBackend::waitingSound(int id) {
@@ -159,22 +174,24 @@ int MixerBackend::play(const std::string& fullPath, bool loop, float volume) {
     const int id = table_.reserve(fullPath);
     waiting_[fullPath].push_back(Waiting{id, loop, volume, false});
     decodeLater(fullPath);
+    updateDucking();
     return id;
   }
   dropWhenIdle_.erase(fullPath);
   const int id = table_.reserve(fullPath);
-  return start(cached->second, fullPath, loop, volume, id) < 0 ? -1 : id;
+  const int started = start(cached->second, fullPath, loop, volume, id);
+  updateDucking();
+  return started < 0 ? -1 : id;
 }
 
 int MixerBackend::start(Mix_Chunk* c, const std::string& fullPath, bool loop, float volume,
                         int id) {
-  int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  // The channel is chosen first so that its ducking is in place before its first samples mix.
+  const int free = freeChannel();
+  Ducking::started(free, Ducking::isNarration(fullPath));
+  const int channel = Mix_PlayChannel(free, c, loop ? -1 : 0);
   if (channel < 0) {
-    // Every channel is busy: add some rather than refuse the sound.
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) + kMoreChannels);
-    channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  }
-  if (channel < 0) {
+    Mix_UnregisterAllEffects(free);
     log("audio: cannot play %s: %s", fullPath.c_str(), Mix_GetError());
     table_.remove(id);
     return -1;
@@ -192,6 +209,7 @@ int MixerBackend::start(Mix_Chunk* c, const std::string& fullPath, bool loop, fl
 
 void MixerBackend::stop(int id) {
   const int channel = table_.remove(id);
+  updateDucking();
   if (channel < 0) return;
   Mix_HaltChannel(channel);
   dropIdleChunks();

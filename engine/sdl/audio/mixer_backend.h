@@ -63,6 +63,8 @@ class MixerBackend : public AudioBackend {
   void dropIfUnused(const std::string& fullPath);
   void dropIdleChunks();
   void reportEnded(int id);
+  int freeChannel();
+  void updateDucking();
 
   ChannelTable table_;
   std::map<std::string, Mix_Chunk*> chunks_;

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "scenes/common/scene_registry.h"
+#include "services/progress/progress_record.h"
 
 namespace scenes {
 namespace {
@@ -22,6 +23,7 @@ bool replaceScene(const std::string& className, engine::TransitionKind kind, flo
   engine::ScenePtr next = create(className);
   if (!next) return false;
   engine::Director::instance().replaceScene(engine::TransitionScene::create(kind, seconds, next));
+  progress::ProgressRecord::sceneChanged(className);
   return true;
 }
 
@@ -30,6 +32,7 @@ bool replaceScene(const std::string& className) {
   engine::ScenePtr next = create(className);
   if (!next) return false;
   engine::Director::instance().replaceScene(next);
+  progress::ProgressRecord::sceneChanged(className);
   return true;
 }
 

@@ -9,7 +9,8 @@
 // scenes::replaceScene (scene_change.h).
 //
 // Class names: SceneSplash, SceneMenu, ScenePersetujuan, SceneSetting, SceneMore,
-// SceneRead01 .. SceneRead12, SceneTamat, SceneGame01 .. SceneGame04, SceneResult, SceneBye.
+// SceneRead01 .. SceneRead12, SceneTamat, SceneGame01 .. SceneGame04, SceneResult, SceneBye, and
+// the parents' SceneOptions and SceneProgress.
 #pragma once
 
 #include <string>

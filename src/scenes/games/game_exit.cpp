@@ -3,6 +3,7 @@
 #include "app/global_var.h"
 #include "scenes/common/scene_change.h"
 #include "services/audio/quelto_audio.h"
+#include "services/progress/progress_record.h"
 
 namespace games {
 
@@ -27,6 +28,7 @@ void GameExit::leave(engine::Layer& game, const WayOut& way, ExitReason reason,
   GlobalVar::resultsScore = result.score;
   GlobalVar::resultsStar = result.stars;
   GlobalVar::resultsType = result.type;
+  progress::ProgressRecord::gameFinished(result.game, result.stars, result.score);
   scenes::replaceScene("SceneResult", way.toResult, way.seconds);
 }
 

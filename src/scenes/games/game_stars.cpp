@@ -20,6 +20,22 @@ int starsFromElapsed(int seconds) {
   return 0;
 }
 
+int starsFromMisses(int misses) {
+  if (misses <= 5) return 5;
+  if (misses <= 12) return 4;
+  if (misses <= 20) return 3;
+  if (misses <= 30) return 2;
+  return 1;
+}
+
+int starsFromWrongPairs(int wrongPairs) {
+  if (wrongPairs <= 14) return 5;
+  if (wrongPairs <= 24) return 4;
+  if (wrongPairs <= 39) return 3;
+  if (wrongPairs <= 59) return 2;
+  return 1;
+}
+
 int starsFromShare(int hits, int tries) {
   if (tries <= 0 || hits <= 0) return 0;
   // In whole numbers, so that 3 of 5 is exactly 3 stars and never 2.999... truncated to 2.

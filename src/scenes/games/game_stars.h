@@ -12,4 +12,10 @@ int starsFromElapsed(int seconds);
 // Jigsaw and eggs: 5 x hits / tries, truncated; 0 when nothing was tried.
 int starsFromShare(int hits, int tries);
 
+// Relaxed play, where every run is played to its end and so earns at least one star.
+// Spot the differences: by the touches that found nothing.
+int starsFromMisses(int misses);
+// Memory cards: by the pairs turned that did not match.
+int starsFromWrongPairs(int wrongPairs);
+
 }  // namespace games

@@ -12,6 +12,7 @@
 #include "scenes/games/game_stars.h"
 #include "scenes/games/game_texts.h"
 #include "services/audio/quelto_audio.h"
+#include "services/userdata/parent_options.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -46,6 +47,7 @@ engine::ScenePtr SceneGame01::scene() { return scenes::makeScene<SceneGame01>();
 bool SceneGame01::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame01");
+  relaxed_ = ParentOptions::relaxedPlay();
 
   areas_ = games::differenceAreas();
   scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
@@ -87,6 +89,7 @@ bool SceneGame01::init() {
   scoreLabel->setName("Score");
   scorePanel->addChild(scoreLabel);
   scoreLabel_ = scoreLabel.get();
+  timerPanel->setVisible(!relaxed_);
 
   playOpening();
   scenes::listenToTouches(this);
@@ -100,6 +103,7 @@ void SceneGame01::playOpening() {
   exitReason_ = games::ExitReason::Menu;
   frozen_ = true;
   score_ = 0;
+  misses_ = 0;
   timeLeft_ = kStartTime;
   pairsStarted_ = 0;
   for (int p = 0; p < games::kPairs; ++p) pairOrder_[p] = p + 1;
@@ -109,7 +113,7 @@ void SceneGame01::playOpening() {
     marker->setScale(0.5f);
   }
   runAction(scenes::waitThen(2, [this] { startGame(); }));
-  schedule([this](float dt) { updateTimer(dt); }, 1.0f, "updateTimer");
+  if (!relaxed_) schedule([this](float dt) { updateTimer(dt); }, 1.0f, "updateTimer");
 }
 
 void SceneGame01::randomize(int* values, int count) {
@@ -191,6 +195,7 @@ void SceneGame01::sBenar() {
 
 void SceneGame01::sSalah() {
   score_ = std::max(0, score_ - 2);
+  ++misses_;
   QueltoAudio::playEffect("sfx/salah", false, false);
   scoreLabel_->setString(games::paddedScore(score_));
 }
@@ -229,6 +234,6 @@ void SceneGame01::defaultButtonCallback(engine::Node* sender) {
 
 void SceneGame01::afterClosing() {
   unschedule("updateTimer");
-  exit_.leave(*this, kWayOut, exitReason_,
-              {.game = 1, .score = score_, .stars = games::starsFromScore(score_), .type = 1});
+  const int stars = relaxed_ ? games::starsFromMisses(misses_) : games::starsFromScore(score_);
+  exit_.leave(*this, kWayOut, exitReason_, {.game = 1, .score = score_, .stars = stars, .type = 1});
 }

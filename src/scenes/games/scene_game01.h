@@ -45,6 +45,9 @@ class SceneGame01 : public engine::Layer {
   std::array<engine::Rect, games::kDifferenceAreas> areas_{};
 
   bool frozen_ = true;
+  // Relaxed play: no clock, rated by the misses.
+  bool relaxed_ = false;
+  int misses_ = 0;
   games::ExitReason exitReason_ = games::ExitReason::Menu;
   int timeLeft_ = 90;
   int score_ = 0;

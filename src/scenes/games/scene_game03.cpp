@@ -10,6 +10,7 @@
 #include "scenes/games/game_stars.h"
 #include "scenes/games/game_texts.h"
 #include "services/audio/quelto_audio.h"
+#include "services/userdata/parent_options.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -46,6 +47,7 @@ engine::ScenePtr SceneGame03::scene() { return scenes::makeScene<SceneGame03>();
 bool SceneGame03::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame03");
+  relaxed_ = ParentOptions::relaxedPlay();
 
   scenes::addSprite(this, "SceneGame03/Background.jpg", "Background", Vec2(512, 384));
   engine::Sprite* timerPanel =
@@ -155,8 +157,8 @@ void SceneGame03::jadiinPecah(engine::Node* egg) {
   sApelPecah();
   egg->runAction(Sequence::create(
       {FadeOut::create(0.1f), DelayTime::create(1), engine::RemoveSelf::create()}));
-  popUp("PoinMinus2.png", egg->position());
-  if (timeLeft_ != 0) {
+  if (!relaxed_) popUp("PoinMinus2.png", egg->position());
+  if (timeLeft_ != 0 && !relaxed_) {
     score_ = std::max(0, score_ - 2);
     showScore();
   }

@@ -66,6 +66,8 @@ class SceneGame03 : public engine::Layer {
   int eggsCaught_ = 0;
   bool leftHeld_ = false;
   bool rightHeld_ = false;
+  // Relaxed play: a broken egg costs nothing.
+  bool relaxed_ = false;
   games::ExitReason exitReason_ = games::ExitReason::Menu;
   games::GameExit exit_;
 };

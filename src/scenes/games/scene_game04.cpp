@@ -9,6 +9,7 @@
 #include "scenes/games/game_stars.h"
 #include "scenes/games/game_texts.h"
 #include "services/audio/quelto_audio.h"
+#include "services/userdata/parent_options.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -32,6 +33,7 @@ engine::ScenePtr SceneGame04::scene() { return scenes::makeScene<SceneGame04>();
 bool SceneGame04::init() {
   if (!Layer::init()) return false;
   QueltoAnalytics::logScreen("SceneGame04");
+  relaxed_ = ParentOptions::relaxedPlay();
   for (int i = 0; i < games::kCardPictures; ++i) pictureFiles_[i] = games::kCardPictureFiles[i];
 
   scenes::addSprite(this, "BackgroundNotif.jpg", "BackgroundNotif", Vec2(512, 384));
@@ -66,6 +68,7 @@ void SceneGame04::playOpening() {
   stage_ = 1;
   elapsedSeconds_ = 0;
   score_ = 0;
+  wrongPairs_ = 0;
   touchEnabled_ = false;
   runAction(scenes::waitThen(1, [this] { resetPlay(); }));
   schedule([this](float dt) { updateTimer(dt); }, 1.0f, "updateTimer");
@@ -224,6 +227,7 @@ void SceneGame04::cekKartu() {
   }
   cardState_[firstCard_] = 0;
   cardState_[secondCard_] = 0;
+  ++wrongPairs_;
   QueltoAudio::playEffect("sfx/kartu_back", false, false);
   engine::Node* first = card(firstCard_);
   engine::Node* second = card(secondCard_);
@@ -275,7 +279,7 @@ void SceneGame04::defaultButtonCallback(engine::Node* sender) {
 }
 
 void SceneGame04::afterClosing() {
-  exit_.leave(
-      *this, kWayOut, exitReason_,
-      {.game = 4, .score = score_, .stars = games::starsFromElapsed(elapsedSeconds_), .type = 1});
+  const int stars =
+      relaxed_ ? games::starsFromWrongPairs(wrongPairs_) : games::starsFromElapsed(elapsedSeconds_);
+  exit_.leave(*this, kWayOut, exitReason_, {.game = 4, .score = score_, .stars = stars, .type = 1});
 }

@@ -63,6 +63,9 @@ class SceneGame04 : public engine::Layer {
   std::array<int, games::kCardPictures> pictureOrder_{};
   std::array<std::string, games::kCardPictures> pictureFiles_;
   bool touchEnabled_ = false;
+  // Relaxed play: rated by the pairs that did not match rather than by the time.
+  bool relaxed_ = false;
+  int wrongPairs_ = 0;
   games::ExitReason exitReason_ = games::ExitReason::Menu;
   games::GameExit exit_;
 };

@@ -93,6 +93,11 @@ bool SceneSetting::init() {
   sticker->setName("SettingButtonUnduhSticker");
   stickerButton_ = sticker.get();
   items.push_back(sticker);
+  // On the empty paper at the right of the dialog, clear of every other button.
+  auto options = linkButton("ButtonOptions.png", [this](Node* s) { ButtonOptionsCallback(s); });
+  options->setPosition(712, 380);
+  optionsButton_ = options.get();
+  items.push_back(options);
 
   auto badge = [] {
     auto b = spriteFromFile("internal/MoreApps/AddColor.png");
@@ -138,6 +143,9 @@ void SceneSetting::playOpening() {
       Spawn::create({RotateBy::create(1, 360),
                      Sequence::create({DelayTime::create(0.5f), ScaleTo::create(0.5f, 1)}),
                      FadeIn::create(0.8f)}));
+  optionsButton_->setScale(0);
+  optionsButton_->runAction(
+      Sequence::create({DelayTime::create(0.6f), EaseBackOut::create(ScaleTo::create(0.4f, 1))}));
   runAction(scenes::waitThen(1, [this] { afterOpening(); }));
 }
 
@@ -178,6 +186,14 @@ void SceneSetting::ButtonCloseCallback(Node*) {
   closeButton_->runAction(scenes::buttonBounce());
 }
 
+void SceneSetting::ButtonOptionsCallback(Node*) {
+  if (frozen_) return;
+  QueltoAudio::playEffect("sfx/touch", false, false);
+  target_ = 1;
+  playClosing();
+  optionsButton_->runAction(scenes::buttonBounce());
+}
+
 void SceneSetting::playClosing() {
   frozen_ = true;
   runAction(scenes::waitThen(0.4f, [this] { afterClosing(); }));
@@ -187,6 +203,7 @@ void SceneSetting::afterClosing() {
   stopAllActions();
   QueltoAudio::stopAllEffects();
   if (target_ == 0) scenes::replaceScene("SceneMenu", TransitionKind::Fade, 0.5f);
+  if (target_ == 1) scenes::replaceScene("SceneOptions", TransitionKind::Fade, 0.5f);
 }
 
 void SceneSetting::onKeyPressed(KeyCode, Event*) {}

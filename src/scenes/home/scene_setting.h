@@ -34,14 +34,17 @@ class SceneSetting : public engine::Layer {
   void getsticker();
   void playClosing();
   void afterClosing();
+  // The parents' options page, from its button on the right of the dialog.
+  void ButtonOptionsCallback(engine::Node* sender);
 
  private:
   void bounceThen(engine::Node* sender, void (SceneSetting::*link)());
 
   bool frozen_ = false;
-  int target_ = 0;
+  int target_ = 0;  // 0 the main menu, 1 the options page
   engine::Sprite* strip_ = nullptr;
   engine::ImageButton* closeButton_ = nullptr;
   engine::ImageButton* linkButtons_[4] = {};
   engine::ImageButton* stickerButton_ = nullptr;
+  engine::ImageButton* optionsButton_ = nullptr;
 };

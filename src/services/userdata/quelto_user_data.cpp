@@ -54,6 +54,11 @@ void QueltoUserData::SaveStringData(const std::string& key, const std::string& v
   save(key, [&] { return _EncryptString(value, false); });
 }
 
+void QueltoUserData::SaveStringData(const std::string& key, const std::string& value,
+                                    const std::function<int()>& fillerIndex) {
+  save(key, [&] { return _EncryptStringWith(value, fillerIndex); });
+}
+
 void QueltoUserData::SaveIntData(const std::string& key, int value) {
   save(key, [&] { return _EncryptInt(value); });
 }
@@ -90,4 +95,13 @@ bool QueltoUserData::LoadBoolData(const std::string& key, bool def) {
                       [&] { return store().getBool(key, def); },
                       [&](bool v) { SaveBoolData(key, v); }};
   return reader.read(key, def);
+}
+
+void QueltoUserData::RemoveData(const std::vector<std::string>& keys) {
+  _checkSuperKey();
+  std::vector<std::string> names;
+  for (const std::string& key : keys) {
+    if (auto name = _EncryptString(key, true)) names.push_back(*name);
+  }
+  store().remove(names);
 }

@@ -10,8 +10,10 @@
 // std::invalid_argument("Belum di init").
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QueltoUserData {
  public:
@@ -31,6 +33,9 @@ class QueltoUserData {
   // Scrambled form of text (nameForm: "O" separators); none, with a log line, when text is
   // longer than the key.
   static std::optional<std::string> _EncryptString(const std::string& text, bool nameForm);
+  // Value form, with the filler letter at the index that fillerIndex gives (0..40) each time.
+  static std::optional<std::string> _EncryptStringWith(const std::string& text,
+                                                       const std::function<int()>& fillerIndex);
   static std::string _DecryptString(const std::string& text);
   static std::optional<std::string> _EncryptInt(int value);
   static std::optional<std::string> _EncryptFloat(float value);
@@ -40,6 +45,11 @@ class QueltoUserData {
   static bool _DecryptBool(const std::string& text);
 
   static void SaveStringData(const std::string& key, const std::string& value);
+  // The same with filler letters from fillerIndex (0..40) rather than the engine's shared
+  // generator: for entries the book writes on its own, which must leave the random numbers the
+  // scenes draw as they are.
+  static void SaveStringData(const std::string& key, const std::string& value,
+                             const std::function<int()>& fillerIndex);
   static void SaveIntData(const std::string& key, int value);
   static void SaveFloatData(const std::string& key, float value);
   static void SaveBoolData(const std::string& key, bool value);
@@ -47,4 +57,6 @@ class QueltoUserData {
   static int LoadIntData(const std::string& key, int def);
   static float LoadFloatData(const std::string& key, float def);
   static bool LoadBoolData(const std::string& key, bool def);
+  // Removes the scrambled entries of the keys (a plain entry of the same name stays).
+  static void RemoveData(const std::vector<std::string>& keys);
 };

@@ -1,4 +1,5 @@
 // Values to scrambled text and back.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -13,20 +14,32 @@ namespace {
 // Filler letters are drawn from the first 41 letters of the alphabet.
 constexpr int kFillerChoices = 41;
 
-char fillerLetter() {
-  return QueltoUserData::_alphabets[static_cast<size_t>(
-      engine::random::intInRange(0, kFillerChoices - 1))];
+int sharedFillerIndex() { return engine::random::intInRange(0, kFillerChoices - 1); }
+
+char fillerLetter() { return QueltoUserData::_alphabets[static_cast<size_t>(sharedFillerIndex())]; }
+
+std::optional<std::string> encodeOrLog(const std::string& text,
+                                       const std::function<char()>& separator) {
+  auto out = scrambled_text::encode(text, QueltoUserData::_raw, separator);
+  if (!out) {
+    engine::log("QueltoUserData: a text of %zu bytes is longer than the key (%zu bytes); refused",
+                text.size(), QueltoUserData::_raw.size());
+  }
+  return out;
 }
 
 }  // namespace
 
 std::optional<std::string> QueltoUserData::_EncryptString(const std::string& text, bool nameForm) {
-  auto out = scrambled_text::encode(text, _raw, nameForm ? [] { return 'O'; } : fillerLetter);
-  if (!out) {
-    engine::log("QueltoUserData: a text of %zu bytes is longer than the key (%zu bytes); refused",
-                text.size(), _raw.size());
-  }
-  return out;
+  if (nameForm) return encodeOrLog(text, [] { return 'O'; });
+  return _EncryptStringWith(text, sharedFillerIndex);
+}
+
+std::optional<std::string> QueltoUserData::_EncryptStringWith(
+    const std::string& text, const std::function<int()>& fillerIndex) {
+  return encodeOrLog(text, [&fillerIndex] {
+    return _alphabets[static_cast<size_t>(std::clamp(fillerIndex(), 0, kFillerChoices - 1))];
+  });
 }
 
 std::string QueltoUserData::_DecryptString(const std::string& text) {

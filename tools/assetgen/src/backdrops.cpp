@@ -2,7 +2,10 @@
 // that a branch meets the fruit hanging from it and a house stands where its wind wheel turns).
 // Pictures of another size (the games' boards) show them scaled to cover, centred.
 #include <algorithm>
+#include <cmath>
 
+#include "cast.h"
+#include "figure.h"
 #include "landscape.h"
 #include "props.h"
 #include "scenery.h"
@@ -170,12 +173,220 @@ void palaceHall(cairo_t* cr) {
   lightPool(cr, {520, 160}, 520, 200, Rgb::hex(0x2a1a3a), 0.12);
 }
 
+// A shaft of light through the canopy, from the upper right.
+void sunbeam(cairo_t* cr, double x, double width, double alpha) {
+  cairo_move_to(cr, x, 780);
+  cairo_line_to(cr, x + width, 780);
+  cairo_line_to(cr, x - 260 + width * 2.2, -10);
+  cairo_line_to(cr, x - 260, -10);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 780, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.98, 0.8, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.98, 0.8, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+// A forest tree trunk from the ground up out of the picture, with buttress roots.
+void forestTrunk(cairo_t* cr, double x, double base, double width, const Layer& layer,
+                 const Rgb& bark) {
+  cairo_move_to(cr, x - width * 1.4, base);
+  cairo_curve_to(cr, x - width * 0.7, base + 10, x - width * 0.55, base + 40, x - width * 0.5,
+                 base + 90);
+  cairo_line_to(cr, x - width * 0.42, 790);
+  cairo_line_to(cr, x + width * 0.42, 790);
+  cairo_line_to(cr, x + width * 0.5, base + 90);
+  cairo_curve_to(cr, x + width * 0.55, base + 40, x + width * 0.7, base + 10, x + width * 1.4,
+                 base);
+  cairo_close_path(cr);
+  layer.fill(cr, bark);
+  if (layer.depth != Depth::Far) {
+    for (double y = base + 40; y < 760; y += 34) {
+      cairo_move_to(cr, x - width * 0.3, y);
+      cairo_curve_to(cr, x - width * 0.1, y + 8, x + width * 0.1, y - 6, x + width * 0.3, y + 4);
+    }
+    line(cr, layer.tint(bark).darker(0.25), 1.4 * layer.scale, 0.7);
+  }
+}
+
+// A liana hanging in a loop from the canopy.
+void liana(cairo_t* cr, double x0, double x1, double low, const Rgb& colour) {
+  cairo_move_to(cr, x0, 790);
+  cairo_curve_to(cr, x0, low, x1, low, x1, 790);
+  line(cr, colour, 4);
+  for (double t = 0.2; t < 0.85; t += 0.15) {
+    const double x = x0 + (x1 - x0) * t, y = low + (790 - low) * std::pow(2 * t - 1, 2) * 0.75;
+    ellipse(cr, x + 6, y - 4, 7, 3.5);
+    flat(cr, colour.lighter(0.2));
+  }
+}
+
+// Deep in the forest: a clearing under the canopy, shafts of light, far trunks in the green haze.
+void forestDepths(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xcfe6c4);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze};
+  skyGradient(cr, Rgb::hex(0x7fb877), Rgb::hex(0xd5ecc8));
+  for (int i = 0; i < 12; ++i)
+    forestTrunk(cr, 30 + i * 92 + (i % 3) * 17, 250, 16 + (i % 4) * 5, far, Rgb::hex(0x6a7a5a));
+  for (int i = 0; i < 7; ++i) {
+    ellipse(cr, i * 170 + 40, 720, 150, 90);
+    far.fill(cr, Rgb::hex(0x3f7a3a));
+  }
+  sunbeam(cr, 760, 90, 0.35);
+  sunbeam(cr, 560, 50, 0.25);
+  groundBand(cr, 262, 10, 44, Rgb::hex(0x8db65a), Rgb::hex(0x6b8f3a), middle);
+  forestTrunk(cr, 120, 240, 56, middle, Rgb::hex(0x7a5a3a));
+  forestTrunk(cr, 520, 262, 40, middle, Rgb::hex(0x6f5235));
+  forestTrunk(cr, 850, 248, 62, middle, Rgb::hex(0x7a5a3a));
+  liana(cr, 150, 330, 520, Rgb::hex(0x4f7a2a));
+  liana(cr, 600, 820, 560, Rgb::hex(0x4f7a2a));
+  for (const auto& [x, size] :
+       {std::pair{40.0, 60.0}, {250.0, 50.0}, {420.0, 44.0}, {760.0, 56.0}, {980.0, 60.0}})
+    fernTuft(cr, x, 236, size, middle);
+  // The forest floor: a trodden path into the trees.
+  cairo_move_to(cr, 300, -4);
+  cairo_curve_to(cr, 420, 80, 480, 180, 500, 250);
+  cairo_line_to(cr, 560, 250);
+  cairo_curve_to(cr, 580, 180, 640, 80, 720, -4);
+  cairo_close_path(cr);
+  middle.fill(cr, Rgb::hex(0xb59a6a));
+  grassBlades(cr, 0, 1024, -2, 22, Rgb::hex(0x4f7a2a), 77);
+  lightPool(cr, {640, 150}, 320, 90, Rgb::hex(0xfff6c8), 0.3);
+}
+
+// Page 4's clearing: the forest, a flat rock where the guards leave the queen's bundle, and the
+// standing guard's neck, which shows between the pictures of his body and of his head.
+void forestClearing(cairo_t* cr) {
+  forestDepths(cr);
+  const Layer near{Depth::Near, Rgb::hex(0xcfe6c4)};
+  rock(cr, {600, 112}, 170, 64, Rgb::hex(0x9a9a8e), near);
+  const Style& guard = styleFor("pengawal");
+  tube(cr, {{292, 486}, {291, 510}}, 16.5, guard.skin, figureInk(33));
+}
+
+// A village at the forest's edge in the afternoon: rice terraces on the hills, a bamboo house
+// under palms and bananas.
+void village(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xf3ecd8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x86c9ee), Rgb::hex(0xfbeed6));
+  sunDisc(cr, {160, 660}, 30, Rgb::hex(0xffe9a0));
+  softCloud(cr, {420, 700}, 50, Rgb::hex(0xffffff));
+  softCloud(cr, {860, 660}, 40, Rgb::hex(0xfffaf0), 0.9);
+  mountain(cr, {760, 520}, 330, 300, far, Rgb::hex(0x7d8fa8));
+  mountain(cr, {300, 470}, 330, 260, far, Rgb::hex(0x8aa0b0));
+  groundBand(cr, 350, 16, 61, Rgb::hex(0x9fcf6a), Rgb::hex(0x8cc060), far);
+  riceTerraces(cr, 600, 1030, 300, 350, 3, Layer{Depth::Far, haze, 0.8});
+  for (const auto& [x, h, lean] :
+       {std::tuple{40.0, 230.0, 0.2}, {780.0, 260.0, -0.3}, {960.0, 240.0, 0.25}})
+    coconutPalm(cr, x, 300, h, lean, middle);
+  groundBand(cr, 300, 6, 62, Rgb::hex(0xa8d26a), Rgb::hex(0x7cb84a), near);
+  villageHouse(cr, 560, 150, 130, 190, middle);
+  bambooClump(cr, 980, 150, 260, middle);
+  bananaPlant(cr, 870, 150, 200, middle);
+  bananaPlant(cr, 110, 170, 190, middle);
+  // A bare yard in front of the house.
+  cairo_move_to(cr, 160, -4);
+  cairo_curve_to(cr, 300, 80, 420, 140, 470, 152);
+  cairo_line_to(cr, 680, 152);
+  cairo_curve_to(cr, 760, 120, 880, 60, 960, -4);
+  cairo_close_path(cr);
+  near.fill(cr, Rgb::hex(0xd9c08a));
+}
+
+// Page 5's own view of the village: the cassava stalk whose top the boy cuts, the wind wheel's
+// pole on the house, and the boy's upper arm.
+void villageChores(cairo_t* cr) {
+  village(cr);
+  const Layer near{Depth::Near, Rgb::hex(0xf3ecd8)};
+  tube(cr, {{588, 150}, {582, 244}}, 5, Rgb::hex(0xc9a45a), 1.6);
+  const Rgb stem = Rgb::hex(0x8a9a4a), leaf = Rgb::hex(0x5daa3c);
+  tube(cr, {{284, 150}, {286, 320}, {287, 486}}, 9, stem, 2);
+  for (int i = 0; i < 5; ++i) {
+    const double y = 250 + i * 45, dir = i % 2 ? 1 : -1;
+    for (int k = 0; k < 5; ++k) {
+      const double a = (dir > 0 ? 20 : 160) + (k - 2) * 22;
+      const Pt tip{286 + std::cos(a * M_PI / 180) * 44, y + std::sin(a * M_PI / 180) * 30 - 12};
+      cairo_move_to(cr, 286, y);
+      cairo_curve_to(cr, 286 + dir * 10, y + 10, tip.x, tip.y + 6, tip.x, tip.y);
+      cairo_curve_to(cr, tip.x - dir * 6, tip.y - 6, 286, y - 4, 286, y);
+      near.fill(cr, leaf.darker(0.05 * k));
+    }
+  }
+  drawPage05Bridges(cr);
+}
+
+// A waterfall in the forest in the morning: it falls from a mossy cliff into a pool whose spray
+// holds a little rainbow; the egg lies on the rocky bank in front.
+void waterfall(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xdff1f8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x8fd0f2), Rgb::hex(0xeaf7f4));
+  for (int i = 0; i < 6; ++i) {
+    ellipse(cr, i * 200 + 20, 560, 160, 140);
+    far.fill(cr, Rgb::hex(0x4f8f4a));
+  }
+  // The cliff, its face in ledges with moss and ferns.
+  cairo_move_to(cr, 200, 200);
+  cairo_curve_to(cr, 230, 420, 260, 620, 300, 790);
+  cairo_line_to(cr, 760, 790);
+  cairo_curve_to(cr, 780, 600, 800, 400, 840, 200);
+  cairo_close_path(cr);
+  middle.fill(cr, Rgb::hex(0x8a8a80));
+  Dice dice(17);
+  for (int i = 0; i < 14; ++i) {
+    const Pt p{dice.range(240, 800), dice.range(260, 740)};
+    if (p.x > 380 && p.x < 560) continue;
+    ellipse(cr, p.x, p.y, dice.range(20, 44), dice.range(10, 18));
+    middle.fill(cr, Rgb::hex(0x6f9a4a));
+  }
+  // The falling water: bright streaks over a pale blue sheet.
+  cairo_move_to(cr, 400, 790);
+  cairo_curve_to(cr, 396, 600, 390, 400, 380, 214);
+  cairo_line_to(cr, 560, 214);
+  cairo_curve_to(cr, 552, 400, 548, 600, 548, 790);
+  cairo_close_path(cr);
+  flat(cr, Rgb::hex(0xc6ecf8));
+  for (double x = 404; x < 548; x += 14) {
+    cairo_move_to(cr, x, 780);
+    cairo_curve_to(cr, x - 2, 600, x - 4, 400, x - 10 + (x - 404) * 0.05, 220);
+  }
+  line(cr, Rgb::hex(0xffffff), 3, 0.8);
+  // The pool, the foam at the foot of the fall and the rainbow in its spray.
+  ellipse(cr, 470, 190, 330, 48);
+  flat(cr, Rgb::hex(0x6fb8d8));
+  ellipse(cr, 470, 205, 120, 24);
+  flat(cr, Rgb::hex(0xffffff), 0.85);
+  for (int i = 0; i < 7; ++i) {
+    const Rgb bands[7] = {Rgb::hex(0xff6b6b), Rgb::hex(0xffa94d), Rgb::hex(0xffe066),
+                          Rgb::hex(0x8ce99a), Rgb::hex(0x74c0fc), Rgb::hex(0x91a7ff),
+                          Rgb::hex(0xd0bfff)};
+    cairo_new_path(cr);
+    cairo_arc(cr, 470, 200, 90 - i * 4, M_PI * 0.1, M_PI * 0.9);
+    line(cr, bands[i], 4, 0.35);
+  }
+  lightPool(cr, {470, 230}, 180, 60, Rgb::hex(0xffffff), 0.5);
+  // Banks of forest on either side, the rocky bank in front.
+  broadleafTree(cr, 90, 170, 360, kDeepLeaf, middle, 31);
+  broadleafTree(cr, 930, 160, 380, kLeaf, middle, 32);
+  bananaPlant(cr, 200, 150, 200, middle);
+  bambooClump(cr, 820, 150, 260, middle);
+  groundBand(cr, 150, 8, 71, Rgb::hex(0xa6a08a), Rgb::hex(0x8a8470), near);
+  for (double x : {120.0, 330.0, 690.0, 880.0}) fernTuft(cr, x, 140, 50, middle);
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
   table["palace_hall"] = inDesign(palaceHall);
+  table["forest"] = inDesign(forestDepths);
+  table["forest_clearing"] = inDesign(forestClearing);
+  table["village"] = inDesign(village);
+  table["village_chores"] = inDesign(villageChores);
+  table["waterfall"] = inDesign(waterfall);
 }
 
 }  // namespace assetgen

@@ -12,6 +12,9 @@ const CastTable& cast() {
     addPage01(t);
     addPage02(t);
     addPage03(t);
+    addPage04(t);
+    addPage05(t);
+    addPage06(t);
     return t;
   }();
   return table;

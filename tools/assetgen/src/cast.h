@@ -81,5 +81,12 @@ std::function<void(const DrawArgs&)> clippedPieceOf(const Figure& figure, int pi
 void addPage01(CastTable& table);
 void addPage02(CastTable& table);
 void addPage03(CastTable& table);
+void addPage04(CastTable& table);
+void addPage05(CastTable& table);
+void addPage06(CastTable& table);
+
+// What page 5's backdrop draws of its cast: the parts of a figure that never move and lie
+// between the pictures of its moving parts.
+void drawPage05Bridges(cairo_t* cr);
 
 }  // namespace assetgen

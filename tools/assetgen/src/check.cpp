@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ogg_reader.h"
+#include "sound_check.h"
+
 namespace assetgen {
 
 namespace {
@@ -47,6 +50,7 @@ double oggSeconds(const std::filesystem::path& path) {
 
 CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir) {
   CheckReport report;
+  LoudnessCheck loudness;
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   for (const auto& entry : manifest.entries()) {
     const auto path = dir / entry.file;
@@ -73,17 +77,21 @@ CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir
       }
       SDL_FreeSurface(image);
     } else if (entry.kind == Entry::Kind::Sound) {
-      const double seconds = oggSeconds(path);
-      if (seconds <= 0) {
+      const auto pcm = readOgg(path);
+      if (!pcm) {
         report.undecodable.push_back(entry.file + " (not Ogg Vorbis)");
         continue;
       }
+      const double seconds = pcm->seconds();
       const double limit = entry.data.value("max_seconds", 0.0);
       if (limit > 0 && seconds > limit)
         report.tooLong.push_back(entry.file + ": " + format(seconds) + " s, at most " +
                                  format(limit) + " s");
+      loudness.add(entry, *pcm, report.wrongLoudness);
     }
   }
+  loudness.comparePages(manifest, report.wrongLoudness);
+  report.loudness = loudness.measured();
   return report;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@ struct CheckReport {
   std::vector<std::string> wrongSize;
   std::vector<std::string> undecodable;
   std::vector<std::string> tooLong;
+  std::vector<std::string> wrongLoudness;
+  // The loudness of every sound, in LUFS, by file.
+  std::map<std::string, double> loudness;
 
   bool ok() const {
-    return missing.empty() && wrongSize.empty() && undecodable.empty() && tooLong.empty();
+    return missing.empty() && wrongSize.empty() && undecodable.empty() && tooLong.empty() &&
+           wrongLoudness.empty();
   }
 };
 

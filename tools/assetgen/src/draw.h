@@ -47,6 +47,8 @@ void addPanelDrawers(DrawerTable& table);
 void addGameDrawers(DrawerTable& table);
 // The game chooser's cards; part of the game table.
 void addGameCardDrawers(DrawerTable& table);
+// The parents' options and progress pages (draw_parents.cpp).
+void addParentDrawers(DrawerTable& table);
 
 // Shared pieces of the house style, used by several tables, for pictures whose y grows down.
 // mood: "" (calm), happy, angry or sad.

@@ -49,23 +49,6 @@ void roosterHead(cairo_t* cr, double cx, double cy, double r, const Style& s, do
 
 }  // namespace
 
-void drawRooster(cairo_t* cr, double x, double y, double w, double h, const Style& s, double lw,
-                 bool facingRight) {
-  const int dir = facingRight ? 1 : -1;
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  const double cx = w / 2, cy = h * 0.55;
-  for (double fx : {cx - w * 0.06, cx + w * 0.06})
-    band(cr, fx, cy + h * 0.2, fx, h * 0.97, w * 0.035, s.accent, lw * 0.6);
-  tailFeathers(cr, cx - dir * w * 0.2, cy - h * 0.05, w * 0.42, h * 0.75, s, lw, -dir);
-  blob(cr, cx, cy, w * 0.3, h * 0.28, s.cloth, lw);
-  cairo_move_to(cr, cx - w * 0.15, cy);
-  cairo_curve_to(cr, cx, cy + h * 0.2, cx + w * 0.12, cy + h * 0.12, cx + w * 0.15, cy);
-  fillInk(cr, s.cloth.darker(0.15), lw * 0.7);
-  roosterHead(cr, cx + dir * w * 0.25, cy - h * 0.3, std::min(w, h) * 0.15, s, lw, dir, true);
-  cairo_restore(cr);
-}
-
 void addAnimalDrawers(DrawerTable& table) {
   table["rooster_tail"] = [](const DrawArgs& a) {
     double px, py;

@@ -172,6 +172,23 @@ void addInterfaceDrawers(DrawerTable& table) {
     if (v == 2) drawHead(a.cr, cx, cy + r * 0.14, r * 0.46, styleFor("raja"), "happy", a.lw);
     cairo_restore(a.cr);
   };
+  table["desktop_icon"] = [](const DrawArgs& a) {
+    // The book on a desktop (its window, menus, software centres): the mascot on a rounded
+    // square of sky, readable from 16 to 256 pixels.
+    const double m = a.w * 0.04, side = a.w - 2 * m;
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, m, 0, m + side);
+    const Rgb top = Rgb::hex(0x7cc8f0), bottom = Rgb::hex(0x3a8fd0);
+    cairo_pattern_add_color_stop_rgb(sky, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(sky, 1, bottom.r, bottom.g, bottom.b);
+    roundedRect(a.cr, m, m, side, side, side * 0.22);
+    cairo_set_source(a.cr, sky);
+    cairo_fill_preserve(a.cr);
+    cairo_pattern_destroy(sky);
+    setColour(a.cr, kInk);
+    cairo_set_line_width(a.cr, a.w * 0.025);
+    cairo_stroke(a.cr);
+    nolu(a.cr, a.w / 2, a.h * 0.6, a.w * 0.3, true, a.w * 0.022);
+  };
   table["ring_button"] = [](const DrawArgs& a) {
     const double c = a.w / 2, r = a.w / 2 - a.lw * 2 - a.w * 0.05, band = a.w * 0.1;
     const Rgb orange = named("orange");

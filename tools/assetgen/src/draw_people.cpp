@@ -3,6 +3,7 @@
 
 #include "draw.h"
 #include "figure.h"
+#include "rooster.h"
 
 namespace assetgen {
 
@@ -326,8 +327,8 @@ void addPeopleDrawers(DrawerTable& table) {
     }
     drawTorso(a.cr, nx, ny, a.w, a.h, a.style, a.text("pose"), a.flag("fat"), a.lw);
     if (a.text("holds") == "rooster")
-      drawRooster(a.cr, a.w * 0.05, a.h * 0.25, a.w * 0.6, a.h * 0.45, styleFor("jago"), a.lw,
-                  false);
+      drawRoosterWhole(a.cr, a.w * 0.05, a.h * 0.25, a.w * 0.6, a.h * 0.45, styleFor("jago"), a.lw,
+                       false);
   };
   table["head"] = [](const DrawArgs& a) {
     const double r = std::min(a.w, a.h) * 0.34;

@@ -302,11 +302,11 @@ void headwear(cairo_t* cr, Pt c, double r, double f, const Style& s, double lw) 
     const double dir = f > 0.1 ? -1 : 1;  // the knot sits away from where the face turns
     const Pt knot{c.x + dir * 0.95 * r, c.y + 0.62 * r};
     for (int i = 0; i < 2; ++i) {
-      const double drop = i == 0 ? 0.55 : 0.25;
+      const double drop = i == 0 ? 0.45 : 0.22;
       cairo_move_to(cr, knot.x, knot.y + 0.05 * r);
-      cairo_curve_to(cr, knot.x + dir * 0.3 * r, knot.y - drop * 0.3 * r, knot.x + dir * 0.45 * r,
-                     knot.y - drop * r, knot.x + dir * 0.6 * r, knot.y - drop * 1.3 * r);
-      cairo_curve_to(cr, knot.x + dir * 0.4 * r, knot.y - drop * 1.1 * r, knot.x + dir * 0.25 * r,
+      cairo_curve_to(cr, knot.x + dir * 0.22 * r, knot.y - drop * 0.3 * r, knot.x + dir * 0.32 * r,
+                     knot.y - drop * r, knot.x + dir * 0.42 * r, knot.y - drop * 1.3 * r);
+      cairo_curve_to(cr, knot.x + dir * 0.28 * r, knot.y - drop * 1.1 * r, knot.x + dir * 0.18 * r,
                      knot.y - drop * 0.5 * r, knot.x, knot.y - 0.12 * r);
       cairo_close_path(cr);
       shade(cr, s.trim.darker(0.08 * i), lw * 0.8);

@@ -239,16 +239,7 @@ void taper(cairo_t* cr, const std::vector<Pt>& pts, double width, double tip, co
       cairo_stroke(cr);
     }
   }
-  // The fill, lit over the whole tube: draw it into a group and paint that through a shade.
-  cairo_push_group(cr);
-  for (const Step& s : steps) {
-    cairo_move_to(cr, s.a.x, s.a.y);
-    cairo_line_to(cr, s.b.x, s.b.y);
-    cairo_set_line_width(cr, s.w);
-    cairo_stroke(cr);
-  }
-  cairo_pattern_t* mask = cairo_pop_group(cr);
-  cairo_new_path(cr);
+  // The fill, lit over the whole tube: one gradient laid over its bounds serves every stroke.
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
   for (const Pt& p : pts) {
     x0 = std::min(x0, p.x - width);
@@ -256,12 +247,17 @@ void taper(cairo_t* cr, const std::vector<Pt>& pts, double width, double tip, co
     x1 = std::max(x1, p.x + width);
     y1 = std::max(y1, p.y + width);
   }
-  cairo_push_group(cr);
   cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-  shade(cr, colour, 0);
-  cairo_pop_group_to_source(cr);
-  cairo_mask(cr, mask);
-  cairo_pattern_destroy(mask);
+  cairo_pattern_t* lit = litSource(cr, colour);
+  cairo_new_path(cr);
+  cairo_set_source(cr, lit);
+  for (const Step& s : steps) {
+    cairo_move_to(cr, s.a.x, s.a.y);
+    cairo_line_to(cr, s.b.x, s.b.y);
+    cairo_set_line_width(cr, s.w);
+    cairo_stroke(cr);
+  }
+  cairo_pattern_destroy(lit);
   cairo_restore(cr);
 }
 

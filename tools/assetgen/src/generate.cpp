@@ -13,7 +13,10 @@
 
 #include "fonts.h"
 #include "image_io.h"
+#include "loudness.h"
 #include "manifest.h"
+#include "mastering.h"
+#include "music.h"
 #include "ogg_writer.h"
 #include "render.h"
 #include "speech.h"
@@ -137,6 +140,8 @@ void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::jso
       } else {
         throw std::runtime_error("no way to make the sound " + entry.file);
       }
+      if (const auto target = loudnessTargetOf(entry))
+        samples = master(std::move(samples), target->lufs, d.value("loop", false));
       writeOgg(samples, partPath(path), name);
       break;
     }

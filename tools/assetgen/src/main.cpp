@@ -10,9 +10,11 @@
 
 #include "check.h"
 #include "contact_sheet.h"
+#include "desktop_icons.h"
 #include "fonts.h"
 #include "generate.h"
 #include "image_io.h"
+#include "loudness_command.h"
 #include "manifest.h"
 #include "render.h"
 #include "speech.h"
@@ -28,9 +30,11 @@ int usage() {
       stderr,
       "usage: nolu-assets generate [--content DIR] [--pages FILE] --out DIR [--threads N]\n"
       "                            [--only TEXT]\n"
-      "       nolu-assets check DIR [--manifest FILE]\n"
+      "       nolu-assets check DIR [--manifest FILE] [--loudness]\n"
       "       nolu-assets preview --page N --out FILE.png [--content DIR] [--pages FILE]\n"
+      "       nolu-assets icons --out DIR --name NAME\n"
       "       nolu-assets sheet SCENE OUT.png [--content DIR] [--pages FILE]\n"
+      "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
       "--pages: the story pages' layout (default " NOLU_STORY_PAGES ")\n");
   return 2;
 }
@@ -39,6 +43,12 @@ const char* option(int argc, char** argv, const char* name, const char* fallback
   for (int i = 2; i + 1 < argc; ++i)
     if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
   return fallback;
+}
+
+bool flag(int argc, char** argv, const char* name) {
+  for (int i = 2; i < argc; ++i)
+    if (std::strcmp(argv[i], name) == 0) return true;
+  return false;
 }
 
 int check(int argc, char** argv) {
@@ -52,9 +62,15 @@ int check(int argc, char** argv) {
   for (const auto& f : report.wrongSize) std::printf("wrong size: %s\n", f.c_str());
   for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
   for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
-  std::printf("%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long\n",
-              manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
-              report.undecodable.size(), report.tooLong.size());
+  for (const auto& f : report.wrongLoudness) std::printf("wrong loudness: %s\n", f.c_str());
+  if (flag(argc, argv, "--loudness"))
+    for (const auto& [file, lufs] : report.loudness)
+      std::printf("%7.1f LUFS  %s\n", lufs, file.c_str());
+  std::printf(
+      "%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long, %zu wrong "
+      "loudness\n",
+      manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
+      report.undecodable.size(), report.tooLong.size(), report.wrongLoudness.size());
   return report.ok() ? 0 : 1;
 }
 
@@ -108,10 +124,18 @@ int main(int argc, char** argv) {
   try {
     if (command == "check") return check(argc, argv);
     if (command == "preview") return preview(argc, argv);
+    if (command == "icons") {
+      const char* out = option(argc, argv, "--out", nullptr);
+      const char* name = option(argc, argv, "--name", nullptr);
+      if (!out || !name) return usage();
+      assetgen::writeDesktopIcons(out, name);
+      return 0;
+    }
     if (command == "sheet") return sheet(argc, argv);
-    if (command == "speak" && argc == 7)
-      return assetgen::speakToStdout(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
-                                     std::atoi(argv[5]), argv[6]);
+    if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
+    if (command == "speak" && argc == 8)
+      return assetgen::speakToStdout(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
+                                     std::atoi(argv[6]), argv[7]);
     if (command == "generate") {
       assetgen::GenerateOptions options;
       options.content = option(argc, argv, "--content", NOLU_CONTENT_DIR);

@@ -73,6 +73,10 @@ cairo_pattern_t* litPattern(cairo_t* cr, const Rgb& colour, bool forStroke, doub
 
 }  // namespace
 
+cairo_pattern_t* litSource(cairo_t* cr, const Rgb& colour) {
+  return litPattern(cr, colour, false, 0);
+}
+
 void shade(cairo_t* cr, const Rgb& colour, double lw) {
   cairo_pattern_t* p = litPattern(cr, colour, false, 0);
   cairo_set_source(cr, p);

@@ -44,6 +44,9 @@ class PageSpace {
 // Fills the current path lit from the upper left of the screen (lighter there, darker at the
 // lower right) and outlines it in ink; clears the path. A line width of 0 leaves no outline.
 void shade(cairo_t* cr, const Rgb& colour, double lineWidth);
+// The lit gradient shade() fills the current path with, as a pattern (the caller destroys it);
+// the path is kept.
+cairo_pattern_t* litSource(cairo_t* cr, const Rgb& colour);
 // Fills the current path with a flat colour; clears the path.
 void flat(cairo_t* cr, const Rgb& colour, double alpha = 1.0);
 // A limb-like stroke through the points with round ends and joins: an ink outline, then the

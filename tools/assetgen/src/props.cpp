@@ -278,6 +278,36 @@ void drawCabinet(cairo_t* cr, double x0, double x1, double bottom, double top, d
   }
 }
 
+void drawSword(cairo_t* cr, Pt tip, Pt pommel, double w, double lw) {
+  const Pt along = pommel - tip, side = normal(unit(along));
+  const Pt guard = tip + along * 0.7;
+  const Rgb steel = Rgb::hex(0xd6dee6);
+  cairo_move_to(cr, tip.x, tip.y);
+  const Pt b0 = tip + along * 0.12 + side * w, b1 = guard + side * w, b2 = guard - side * w,
+           b3 = tip + along * 0.12 - side * w;
+  cairo_line_to(cr, b0.x, b0.y);
+  cairo_line_to(cr, b1.x, b1.y);
+  cairo_line_to(cr, b2.x, b2.y);
+  cairo_line_to(cr, b3.x, b3.y);
+  cairo_close_path(cr);
+  shade(cr, steel, lw);
+  const Pt ridge0 = tip + along * 0.14, ridge1 = guard;
+  cairo_move_to(cr, ridge0.x, ridge0.y);
+  cairo_line_to(cr, ridge1.x, ridge1.y);
+  line(cr, Rgb::hex(0xffffff), lw * 0.8, 0.8);
+  tube(cr, {guard + side * (w * 2.3), guard - side * (w * 2.3)}, w * 1.1, kGold, lw);
+  tube(cr, {guard + along * 0.03, pommel - along * 0.04}, w * 1.5, Rgb::hex(0x6b4420), lw);
+  for (double t = 0.76; t < 0.95; t += 0.05) {
+    const Pt p = tip + along * t;
+    cairo_move_to(cr, (p + side * (w * 0.7)).x, (p + side * (w * 0.7)).y);
+    cairo_line_to(cr, (p - side * (w * 0.7) + along * 0.02).x,
+                  (p - side * (w * 0.7) + along * 0.02).y);
+  }
+  line(cr, Rgb::hex(0x3a2a20), lw * 0.5);
+  ellipse(cr, pommel.x, pommel.y, w * 1.2, w * 1.2);
+  shade(cr, kGold, lw);
+}
+
 void drawEagleWing(cairo_t* cr, Pt root, Pt tip, double joint, const Style& s, double lw) {
   const Pt along = tip - root, side = normal(unit(along));
   const double len = length(along);

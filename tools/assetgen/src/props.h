@@ -24,6 +24,9 @@ void drawPalaceFence(cairo_t* cr, double x0, double x1, double base, double gate
 // A carved teak cabinet from x0 to x1 and bottom to top: open shelves on its left (their tops
 // at the heights the page's jewel box, vase and mirrors stand on), carved doors on its right.
 void drawCabinet(cairo_t* cr, double x0, double x1, double bottom, double top, double lw);
+// A straight sword from its tip to its pommel, its blade halfWidth wide on each side: blade, gold
+// crossguard, wrapped grip.
+void drawSword(cairo_t* cr, Pt tip, Pt pommel, double halfWidth, double lw);
 // A small brahminy kite flying to the left, its body centred at c (the near wing is separate).
 void drawSmallEagle(cairo_t* cr, Pt c, double scale, const Style& s, double lw);
 // A bird's wing from its root (the joint, a disc of radius joint) to its tip.

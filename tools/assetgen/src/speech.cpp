@@ -10,6 +10,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "animals.h"
 #include "ogg_writer.h"
 #include "synth.h"
 
@@ -17,34 +18,34 @@ namespace assetgen {
 
 namespace {
 
-struct Voice {
-  const char* variant;
-  int pitch;
-  int range;
-  int rate;
-};
+// The speakers of the tale: the king deep and slow, the queen and the concubine higher (the
+// concubine brighter and quicker), the hero a young boy, the grandmother old and warm.
+const std::map<std::string, VoiceSettings>& voices() {
+  static const std::map<std::string, VoiceSettings> table = {
+      {"raja", {"id", "m7", 18, 45, 125, 1.12}},
+      {"permaisuri", {"id", "f2", 60, 70, 145}},
+      {"selir", {"id", "f4", 76, 90, 165}},
+      {"tabib", {"id", "grandpa", 34, 60, 140}},
+      {"pengawal", {"id", "m1", 30, 45, 150, 1.05}},
+      {"pengawal2", {"id", "m2", 42, 50, 150}},
+      {"bayuseta", {"id", "m6", 99, 80, 150, 0.86}},
+      {"penjualjeruk", {"id", "m4", 50, 90, 160}},
+      {"penontoncungkring", {"id", "m5", 58, 55, 165}},
+      {"penontongendut", {"id", "m1", 28, 50, 145, 1.08}},
+      {"orangjengkel", {"id", "m3", 26, 75, 160}},
+      {"rakyat1", {"id", "m2", 50, 80, 170}},
+      {"rakyat2", {"id", "f1", 65, 80, 170}},
+      {"rakyat3", {"id", "f3", 78, 80, 170}},
+      {"nenek", {"id", "grandma", 40, 60, 125, 1.0, 0.6}},
+      {"nolu", {"id", "f5", 90, 90, 165, 0.9}},
+      {"host", {"id", "f2", 62, 75, 150}},
+      {"jago", {"id", "croak", 75, 99, 150, 0.9}}};
+  return table;
+}
 
-const std::map<std::string, Voice>& voices() {
-  static const std::map<std::string, Voice> table = {{"raja", {"m3", 22, 60, 150}},
-                                                     {"permaisuri", {"f2", 58, 60, 150}},
-                                                     {"selir", {"f4", 74, 80, 160}},
-                                                     {"tabib", {"m7", 30, 50, 140}},
-                                                     {"pengawal", {"m1", 35, 50, 155}},
-                                                     {"pengawal2", {"m2", 42, 50, 155}},
-                                                     {"bayuseta", {"m6", 88, 70, 160}},
-                                                     {"penjualjeruk", {"m4", 48, 70, 160}},
-                                                     {"penontoncungkring", {"m5", 55, 50, 160}},
-                                                     {"penontongendut", {"m1", 30, 50, 150}},
-                                                     {"orangjengkel", {"m3", 28, 70, 160}},
-                                                     {"rakyat1", {"m2", 50, 80, 170}},
-                                                     {"rakyat2", {"f1", 65, 80, 170}},
-                                                     {"rakyat3", {"f3", 78, 80, 170}},
-                                                     {"nenek", {"f1", 48, 55, 130}},
-                                                     {"nolu", {"f5", 95, 90, 170}},
-                                                     {"host", {"f2", 62, 70, 150}},
-                                                     {"jago", {"m1", 99, 99, 140}},
-                                                     {"anakayam", {"f5", 99, 99, 190}},
-                                                     {"narrator", {"f3", 50, 55, 155}}};
+// The narrator of each language's story folder: a warm voice with a wide, lively pitch range.
+const std::map<std::string, VoiceSettings>& narrators() {
+  static const std::map<std::string, VoiceSettings> table = {{"id", {"id", "f2", 46, 80, 172}}};
   return table;
 }
 
@@ -56,18 +57,18 @@ std::string& speechProgram() {
 // Every line is spoken by a fresh process running the engine (this program's "speak"
 // command): espeak-ng carries sound state from one utterance to the next, so lines spoken in one
 // process would depend on what was spoken before them.
-std::vector<float> synthesise(const std::string& text, const Voice& voice, bool whisper, int rate) {
-  const std::string variant = whisper ? "whisper" : voice.variant;
+std::vector<float> synthesise(const std::string& ssml, const VoiceSettings& voice) {
   const std::string pitch = std::to_string(voice.pitch), range = std::to_string(voice.range);
-  const std::string speed = std::to_string(rate);
+  const std::string rate = std::to_string(voice.rate);
   std::string self = speechProgram();
   char* argv[] = {self.data(),
                   const_cast<char*>("speak"),
-                  const_cast<char*>(variant.c_str()),
+                  const_cast<char*>(voice.language.c_str()),
+                  const_cast<char*>(voice.variant.c_str()),
                   const_cast<char*>(pitch.c_str()),
                   const_cast<char*>(range.c_str()),
-                  const_cast<char*>(speed.c_str()),
-                  const_cast<char*>(text.c_str()),
+                  const_cast<char*>(rate.c_str()),
+                  const_cast<char*>(ssml.c_str()),
                   nullptr};
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("cannot open a pipe for the speech engine");
@@ -94,17 +95,10 @@ std::vector<float> synthesise(const std::string& text, const Voice& voice, bool 
   int status = 0;
   waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || pcm.empty())
-    throw std::runtime_error("the speech engine failed on: " + text);
+    throw std::runtime_error("the speech engine failed on: " + ssml);
   std::vector<float> samples(pcm.size());
   for (size_t i = 0; i < pcm.size(); ++i) samples[i] = pcm[i] / 32768.0f;
   return samples;
-}
-
-std::vector<short>* collecting = nullptr;
-
-int collect(short* wav, int count, espeak_EVENT*) {
-  if (wav && collecting) collecting->insert(collecting->end(), wav, wav + count);
-  return 0;
 }
 
 // Leading and trailing silence off, with a short fade at both ends.
@@ -122,39 +116,150 @@ std::vector<float> trim(std::vector<float> samples) {
   return out;
 }
 
-const Voice& voiceOf(const std::string& speaker) {
+// Played back slower (stretch above 1) or quicker, by cubic interpolation.
+std::vector<float> stretched(const std::vector<float>& in, double stretch) {
+  if (std::abs(stretch - 1) < 1e-6 || in.size() < 4) return in;
+  const size_t count = static_cast<size_t>((in.size() - 3) * stretch);
+  std::vector<float> out(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double x = i / stretch;
+    const size_t k = static_cast<size_t>(x);
+    const double f = x - k;
+    const double p0 = in[k > 0 ? k - 1 : 0], p1 = in[k], p2 = in[k + 1], p3 = in[k + 2];
+    out[i] = static_cast<float>(
+        p1 +
+        0.5 * f * (p2 - p0 + f * (2 * p0 - 5 * p1 + 4 * p2 - p3 + f * (3 * (p1 - p2) + p3 - p0))));
+  }
+  return out;
+}
+
+// The top of the voice softened by a gentle low-pass, blended in by the warmth.
+void warm(std::vector<float>& samples, double warmth) {
+  if (warmth <= 0) return;
+  const double k = 1 - std::exp(-2 * M_PI * 2200 / kSampleRate);
+  double low = 0;
+  for (float& s : samples) {
+    low += k * (s - low);
+    s = static_cast<float>(s * (1 - warmth) + low * warmth);
+  }
+}
+
+const VoiceSettings& voiceOf(const std::string& speaker) {
   const auto found = voices().find(speaker);
   if (found == voices().end()) throw std::runtime_error("no voice for \"" + speaker + "\"");
   return found->second;
 }
 
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// Text after an opening animal call ("kukuruyuk! bayuseta ..."), spoken after the crow.
+std::string afterTheCall(const std::string& text) {
+  const auto end = text.find_first_of("!.,");
+  if (end == std::string::npos) return "";
+  const auto rest = text.find_first_not_of(" !.,", end);
+  return rest == std::string::npos ? "" : text.substr(rest);
+}
+
+Track withRoom(const std::vector<float>& samples, double before, double after, uint32_t seed) {
+  Track t(before + samples.size() / static_cast<double>(kSampleRate) + after, false, seed);
+  const size_t offset = static_cast<size_t>(before * kSampleRate);
+  for (size_t i = 0; i < samples.size(); ++i) t.samples[offset + i] = samples[i];
+  return t;
+}
+
 }  // namespace
+
+std::vector<float> speak(const Utterance& utterance) {
+  auto samples =
+      stretched(trim(synthesise(utterance.ssml, utterance.voice)), utterance.voice.stretch);
+  warm(samples, utterance.voice.warmth);
+  return samples;
+}
+
+std::string storytellerSsml(const std::string& text) {
+  // Sentences end at . ! or ? followed by a space or the end; the last word of each is let down.
+  std::string out = "<speak>";
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of(".!?", start);
+    while (end != std::string::npos && end + 1 < text.size() && text[end + 1] != ' ')
+      end = text.find_first_of(".!?", end + 1);
+    if (end == std::string::npos) end = text.size() - 1;
+    std::string sentence = text.substr(start, end + 1 - start);
+    std::string marked;
+    for (char c : escaped(sentence)) {
+      marked += c;
+      if (c == ',') marked += "<break time=\"250ms\"/>";
+    }
+    const bool statement = sentence.back() == '.';
+    const auto lastWord = marked.find_last_of(' ');
+    if (statement && lastWord != std::string::npos)
+      marked = marked.substr(0, lastWord + 1) + "<prosody pitch=\"-12%\" rate=\"90%\">" +
+               marked.substr(lastWord + 1) + "</prosody>";
+    out += marked;
+    start = text.find_first_not_of(' ', end + 1);
+    if (start == std::string::npos) break;
+    out += "<break time=\"400ms\"/> ";
+  }
+  return out + "</speak>";
+}
 
 std::vector<float> speakAs(const std::string& text, const std::string& speaker,
                            const std::string& manner) {
-  const Voice& voice = voiceOf(speaker);
-  auto samples = trim(synthesise(text, voice, manner == "whisper", voice.rate));
-  const double seconds = samples.size() / static_cast<double>(kSampleRate);
-  if (manner == "laugh" || manner == "crow" || manner == "cheer" || manner == "chirp") {
-    Track t(seconds + 0.3, false, static_cast<uint32_t>(text.size() * 7919u + 1u));
-    for (size_t i = 0; i < samples.size(); ++i) t.samples[i] = samples[i];
+  const uint32_t seed = seedOf(speaker + text);
+  if (manner == "chirp") {
+    // Chicks peep; the speech engine only says the word.
+    Track t(1.2, false, seed);
+    for (int i = 0; i < 3; ++i) animals::peep(t, i * 0.33 + 0.04 * (i % 2), 0.3);
+    return t.samples;
+  }
+  VoiceSettings voice = voiceOf(speaker);
+  if (manner == "whisper") voice.variant = "whisper";
+  if (manner == "crow") {
+    // The crow itself is a rooster's; what follows it is said in the rooster's voice.
+    const std::string words = afterTheCall(text);
+    const auto said = words.empty() ? std::vector<float>{} : speak({storytellerSsml(words), voice});
+    Track t = withRoom(said, 1.85, 0.05, seed);
+    animals::crow(t, 0, 0.3);
+    return t.samples;
+  }
+  const std::string ssml =
+      manner == "laugh" ? "<speak><prosody rate=\"120%\">" + escaped(text) + "</prosody></speak>"
+                        : "<speak>" + escaped(text) + "</speak>";
+  auto samples = speak({ssml, voice});
+  if (manner == "laugh" || manner == "cheer") {
+    Track t = withRoom(samples, 0, 0.3, seed);
+    const double seconds = samples.size() / static_cast<double>(kSampleRate);
     if (manner == "laugh") t.tremolo(7, 0.35);
-    if (manner == "crow") t.tone(0, std::min(1.2, seconds), 700, 0.15, 0.05, 0.4, 1, 1100);
     if (manner == "cheer") t.noise(0, seconds + 0.3, 0.08, 1500, 0.05, 0.25);
-    if (manner == "chirp")
-      for (int i = 0; i < 3; ++i) t.chirp(i * 0.25, 0.12, 3000, 4200, 0.2);
-    t.normalise(0.85);
     return t.samples;
   }
   return samples;
 }
 
-std::vector<float> narrate(const std::string& text, double maxSeconds) {
-  const Voice& voice = voiceOf("narrator");
+std::vector<float> narrate(const std::string& text, double maxSeconds,
+                           const std::string& language) {
+  const auto found = narrators().find(language);
+  if (found == narrators().end()) throw std::runtime_error("no narrator for \"" + language + "\"");
+  VoiceSettings voice = found->second;
+  const std::string ssml = storytellerSsml(text);
   // Leave a little room under the limit; speed up in steps until the line fits.
   const double limit = maxSeconds - 0.3;
-  for (int rate = voice.rate; rate <= 320; rate += 10) {
-    auto samples = trim(synthesise(text, voice, false, rate));
+  for (; voice.rate <= 320; voice.rate += 10) {
+    auto samples = speak({ssml, voice});
     if (samples.size() <= limit * kSampleRate) return samples;
   }
   throw std::runtime_error("the narration line is too long to speak in time: " + text);
@@ -164,22 +269,34 @@ std::vector<float> narrate(const std::string& text, double maxSeconds) {
 
 namespace assetgen {
 
+namespace {
+
+std::vector<short>* collecting = nullptr;
+
+int collect(short* wav, int count, espeak_EVENT*) {
+  if (wav && collecting) collecting->insert(collecting->end(), wav, wav + count);
+  return 0;
+}
+
+}  // namespace
+
 void setSpeechProgram(const std::string& path) { speechProgram() = path; }
 
-int speakToStdout(const std::string& variant, int pitch, int range, int rate,
-                  const std::string& text) {
+int speakToStdout(const std::string& language, const std::string& variant, int pitch, int range,
+                  int rate, const std::string& ssml) {
   if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) != kSampleRate) return 1;
   espeak_SetSynthCallback(collect);
-  const std::string name = "id+" + variant;
-  if (espeak_SetVoiceByName(name.c_str()) != EE_OK && espeak_SetVoiceByName("id") != EE_OK)
+  const std::string name = language + "+" + variant;
+  if (espeak_SetVoiceByName(name.c_str()) != EE_OK &&
+      espeak_SetVoiceByName(language.c_str()) != EE_OK)
     return 1;
   espeak_SetParameter(espeakRATE, rate, 0);
   espeak_SetParameter(espeakPITCH, pitch, 0);
   espeak_SetParameter(espeakRANGE, range, 0);
   std::vector<short> pcm;
   collecting = &pcm;
-  espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-               nullptr);
+  espeak_Synth(ssml.c_str(), ssml.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML,
+               nullptr, nullptr);
   espeak_Synchronize();
   collecting = nullptr;
   return std::fwrite(pcm.data(), sizeof(short), pcm.size(), stdout) == pcm.size() ? 0 : 1;

@@ -6,17 +6,19 @@
 #include <map>
 #include <stdexcept>
 
+#include "animals.h"
+
 namespace assetgen {
-
-namespace {
-
-constexpr double kRate = kSampleRate;
 
 uint32_t seedOf(const std::string& text) {
   uint32_t hash = 2166136261u;
   for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
   return hash | 1u;
 }
+
+namespace {
+
+constexpr double kRate = kSampleRate;
 
 double wave(int kind, double phase) {
   const double p = phase - std::floor(phase);
@@ -46,10 +48,15 @@ double Track::random() {
   return (state_ & 0xffffff) / static_cast<double>(0x1000000);
 }
 
-void Track::add(long index, double value) {
+long Track::slot(long index) const {
   const long n = static_cast<long>(samples.size());
-  if (loop_) index = ((index % n) + n) % n;
-  if (index >= 0 && index < n) samples[static_cast<size_t>(index)] += static_cast<float>(value);
+  if (loop_ && n > 0) return ((index % n) + n) % n;
+  return index >= 0 && index < n ? index : -1;
+}
+
+void Track::add(long index, double value) {
+  const long i = slot(index);
+  if (i >= 0) samples[static_cast<size_t>(i)] += static_cast<float>(value);
 }
 
 void Track::tone(double at, double length, double freq, double volume, double attack,
@@ -182,12 +189,11 @@ const std::map<std::string, Effect>& effects() {
         [](Track& t) {
           for (int i = 0; i < 8; ++i) t.bell(i * 0.07, midi(84 + (i * 5) % 12), 0.25, 0.4);
         }}},
-      {"pop",
-       {0.7,
+      {"lay_egg",
+       {1.2,
         [](Track& t) {
-          for (int i = 0; i < 3; ++i)
-            t.tone(i * 0.12, 0.08, 700 - i * 60, 0.35, 0.005, 0.05, 1, 500);
-          t.tone(0.45, 0.1, 300, 0.5, 0.002, 0.08, 0, 900);
+          animals::cluck(t, 0, 0.35);
+          t.tone(0.95, 0.1, 300, 0.5, 0.002, 0.08, 0, 900);
         }}},
       {"splat",
        {0.45,
@@ -284,12 +290,7 @@ const std::map<std::string, Effect>& effects() {
         [](Track& t) {
           for (int i = 0; i < 4; ++i) t.tone(i * 0.5, 0.2, 90, 0.7, 0.002, 0.18, 0, 50);
         }}},
-      {"screech",
-       {1.0,
-        [](Track& t) {
-          t.tone(0, 0.7, 1800, 0.35, 0.02, 0.3, 1, 1100);
-          t.tremolo(14, 0.3);
-        }}},
+      {"screech", {1.3, [](Track& t) { animals::eagleCry(t, 0, 0.35); }}},
       {"crack",
        {0.5,
         [](Track& t) {
@@ -311,6 +312,10 @@ const std::map<std::string, Effect>& effects() {
        {1.0,
         [](Track& t) {
           for (int i = 0; i < 4; ++i) t.tone(i * 0.22, 0.04, 1200, 0.5, 0.001, 0.03, 1);
+          // A contented murmur between the pecks.
+          for (int i = 0; i < 2; ++i)
+            animals::call(t,
+                          {0.1 + i * 0.44, 0.08, 320, 330, 280, 0.3, 0.2, {550, 1100, 2600}, 0.3});
         }}},
       {"scatter",
        {0.7,
@@ -348,12 +353,7 @@ const std::map<std::string, Effect>& effects() {
           for (int i = 0; i < 3; ++i)
             t.tone(i * 0.35, i == 2 ? 0.9 : 0.3, midi(notes[i]), 0.4, 0.01, 0.2, 3);
         }}},
-      {"groan_bird",
-       {1.2,
-        [](Track& t) {
-          t.tone(0, 1.1, 700, 0.3, 0.05, 0.5, 1, 250);
-          t.tremolo(9, 0.4);
-        }}},
+      {"groan_bird", {1.2, [](Track& t) { animals::squawk(t, 0, 0.35); }}},
       {"jingle_title",
        {1.8,
         [](Track& t) {
@@ -377,44 +377,6 @@ const std::map<std::string, Effect>& effects() {
   return table;
 }
 
-struct Tune {
-  int root;
-  double bpm;
-  int melodyWave;
-  double density;
-};
-
-const std::map<std::string, Tune>& tunes() {
-  static const std::map<std::string, Tune> table = {
-      {"theme", {67, 100, 1, 0.7}},   {"play", {72, 120, 1, 0.8}},
-      {"ending", {65, 84, 0, 0.6}},   {"garden", {67, 90, 0, 0.5}},
-      {"palace", {62, 80, 1, 0.45}},  {"tense", {57, 90, 3, 0.4}},
-      {"village", {69, 96, 1, 0.55}}, {"waterfall", {64, 80, 0, 0.4}},
-      {"arena", {60, 120, 2, 0.5}},   {"court", {62, 88, 1, 0.45}},
-      {"contest", {65, 110, 1, 0.6}}, {"celebration", {67, 126, 1, 0.75}}};
-  return table;
-}
-
-void addBed(Track& t, const std::string& bed, double seconds) {
-  if (bed == "birds") {
-    for (int i = 0; i < static_cast<int>(seconds * 0.8); ++i) {
-      const double at = t.random() * seconds, f = 2500 + t.random() * 1500;
-      for (int k = 0; k < 3; ++k) t.chirp(at + k * 0.09, 0.07, f, f * 1.3, 0.05);
-    }
-  } else if (bed == "water") {
-    t.noise(0, seconds, 0.12, 1800, 0.001, 0.001);
-    t.noise(0, seconds, 0.08, 400, 0.001, 0.001);
-  } else if (bed == "crowd" || bed == "cheer") {
-    t.noise(0, seconds, 0.1, 700, 0.001, 0.001);
-    for (int i = 0; i < static_cast<int>(seconds * 2); ++i)
-      t.tone(t.random() * seconds, 0.4 + t.random() * 0.5, 140 + t.random() * 160, 0.02, 0.1, 0.3,
-             3);
-    if (bed == "cheer")
-      for (int i = 0; i < static_cast<int>(seconds * 0.4); ++i)
-        t.noise(t.random() * seconds, 0.8, 0.08, 2000, 0.2, 0.5);
-  }
-}
-
 }  // namespace
 
 std::vector<float> synthEffect(const std::string& recipe) {
@@ -423,44 +385,6 @@ std::vector<float> synthEffect(const std::string& recipe) {
   Track t(found->second.seconds, false, seedOf(recipe));
   found->second.make(t);
   t.normalise(0.8);
-  return t.samples;
-}
-
-std::vector<float> synthMusic(const std::string& tune, double seconds, const std::string& bed,
-                              bool loop) {
-  const auto found = tunes().find(tune);
-  if (found == tunes().end()) throw std::runtime_error("no tune \"" + tune + "\"");
-  const Tune& tn = found->second;
-  Track t(seconds, loop, seedOf(tune));
-  // Whole bars that fill the loop exactly.
-  const double nominalBar = 4 * 60.0 / tn.bpm;
-  const int bars = std::max(1, static_cast<int>(std::lround(seconds / nominalBar)));
-  const double beat = seconds / (bars * 4);
-  const int scale[5] = {0, 2, 4, 7, 9};
-  const int progression[4] = {0, 5, 3, 4};  // I, vi-ish, IV, V in pentatonic colours
-  int degree = 2;
-  for (int bar = 0; bar < bars; ++bar) {
-    const int chord = progression[bar % 4];
-    const double barStart = bar * 4 * beat;
-    const int bassNote = tn.root - 24 + (chord == 5 ? 9 : chord == 3 ? 5 : chord == 4 ? 7 : 0);
-    for (int b = 0; b < 4; ++b)
-      t.tone(barStart + b * beat, beat * 0.9, midi(bassNote + (b % 2 ? 7 : 0)), 0.16, 0.01,
-             beat * 0.5, 1);
-    for (int n : {0, 4, 7})
-      t.tone(barStart, 4 * beat, midi(bassNote + 12 + n), 0.035, 0.3, beat * 1.5, 0);
-    for (int step = 0; step < 8; ++step) {
-      if (t.random() > tn.density && step % 2 == 1) continue;
-      degree = std::clamp(degree + static_cast<int>(t.random() * 5) - 2, 0, 9);
-      const int note = tn.root + 12 * (degree / 5) + scale[degree % 5];
-      const double length = (step % 2 == 0 && t.random() < 0.3) ? beat * 0.95 : beat * 0.48;
-      t.tone(barStart + step * beat / 2, length, midi(note), 0.13, 0.01, length * 0.6,
-             tn.melodyWave);
-      if (step == 0) t.bell(barStart, midi(note + 12), 0.04, beat * 2);
-    }
-  }
-  addBed(t, bed, seconds);
-  if (!loop) t.fadeOut(std::min(1.5, seconds / 3));
-  t.normalise(0.7);
   return t.samples;
 }
 

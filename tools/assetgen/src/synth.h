@@ -26,17 +26,21 @@ class Track {
   void fadeOut(double seconds);
   void normalise(double peak);
   double random();
+  // Adds to one sample; a loop wraps the index round.
+  void add(long index, double value);
+  // The slot of a sample index, wrapped round a loop; -1 outside a sound that does not loop.
+  long slot(long index) const;
+  bool loops() const { return loop_; }
 
   std::vector<float> samples;
 
  private:
-  void add(long index, double value);
   bool loop_;
   uint32_t state_;
 };
 
 std::vector<float> synthEffect(const std::string& recipe);
-std::vector<float> synthMusic(const std::string& tune, double seconds, const std::string& bed,
-                              bool loop);
+// A seed for a sound's random numbers, from its name.
+uint32_t seedOf(const std::string& text);
 
 }  // namespace assetgen

@@ -11,6 +11,8 @@
 #include "scenes/story/page/page_turn.h"
 #include "scenes/story/text/story_text.h"
 #include "services/audio/quelto_audio.h"
+#include "services/progress/progress_record.h"
+#include "services/userdata/parent_options.h"
 
 namespace story {
 namespace {
@@ -22,12 +24,17 @@ std::string voiceLineName(int page, int line) {
   return "voice_id/" + std::to_string(page) + "_" + std::to_string(line);
 }
 
+progress::ReadingMode readingMode() {
+  return CustomVar::autoPlay ? progress::ReadingMode::ReadToMe : progress::ReadingMode::ByMyself;
+}
+
 }  // namespace
 
 void StoryPage::build(BoundPage page, PageProtocol protocol) {
   page_ = std::move(page);
   protocol_ = std::move(protocol);
   QueltoAnalytics::logScreen(pageSceneName(page_.page.number));
+  progress::ProgressRecord::pageOpened(readingMode());
 
   parts_.make(page_.page.number, page_.parts);
   narration_.make(narrationLines(page_.page.number));
@@ -85,11 +92,23 @@ void StoryPage::sVoice() {
 void StoryPage::sVoiceLine(int line) {
   if (!CustomVar::playVoice) return;
   narration_.speak(line);
+  // A parent may read aloud in read to me: the line is marked on its time, without the voice.
+  if (CustomVar::autoPlay && !ParentOptions::readToMeVoice()) {
+    voiceIds_.at(line - 1) = -1;
+    return;
+  }
   voiceIds_.at(line - 1) =
       QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
 }
 
+void StoryPage::countRead() {
+  if (readCounted_) return;
+  readCounted_ = true;
+  progress::ProgressRecord::pageRead(readingMode());
+}
+
 void StoryPage::cekOtomatis() {
+  countRead();
   // A home, previous or next press still bouncing when the narration ends was the child's
   // choice: the page goes where it was asked to when the bounce ends, not to the next page.
   if (CustomVar::autoPlay && !buttonPressed_) {
@@ -146,6 +165,7 @@ void StoryPage::afterClosing() {
   QueltoAudio::stopBackgroundMusic();
   layer_.stopAllActions();
   if (CustomVar::autoPlay) CustomVar::playVoice = true;
+  if (closingTarget_ == ClosingTarget::Next) countRead();
   const PageTurn turn = pageTurn(page_.page.number, closingTarget_);
   engine::Director::instance().setDepthTest(turn.depthTest);
   scenes::replaceScene(turn.scene, turn.transition, kPageTurnSeconds);

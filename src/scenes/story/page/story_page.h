@@ -69,6 +69,8 @@ class StoryPage {
   void bounceThenClose(engine::Node* button, ClosingTarget target);
   void switchVoice(bool on);
   void switchNaration(bool shown);
+  // For the progress record: the narration has ended or the page is turned forward.
+  void countRead();
 
   engine::Layer& layer_;
   BoundPage page_;
@@ -81,6 +83,7 @@ class StoryPage {
   std::array<int, 4> voiceIds_{};
   bool buttonPressed_ = false;  // home, previous or next, bouncing before the page closes
   bool leaving_ = false;
+  bool readCounted_ = false;
 };
 
 }  // namespace story

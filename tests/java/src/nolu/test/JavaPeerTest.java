@@ -51,7 +51,8 @@ public final class JavaPeerTest {
     check(
         CreativeWrapper.calls.equals(List.of("showRate", "showMore", "showMail")),
         "showRate, showMore and showMail reach CreativeWrapper: " + CreativeWrapper.calls);
-    NativePeer.logScreen("SceneMenu");
+    // The splash hands over to the main menu after 10 s; the menu reports its screen.
+    NativePeer.advance(10.5);
     check(
         FirebaseWrapper.screens.equals(List.of("SceneMenu")),
         "logScreen reaches FirebaseWrapper with the name: " + FirebaseWrapper.screens);

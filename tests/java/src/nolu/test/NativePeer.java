@@ -2,8 +2,8 @@ package nolu.test;
 
 /**
  * What the activity and the scenes do in the real application, done by the test's own native
- * library (libnolu_java_peer.so): run the application on the headless backend, and make the calls
- * that scenes make into the bridge.
+ * library (libnolu_java_peer.so): run the application on the headless backend, and call the bridge's
+ * exported functions.
  */
 final class NativePeer {
   private NativePeer() {}
@@ -23,8 +23,6 @@ final class NativePeer {
   static native void showMore();
 
   static native void showMail();
-
-  static native void logScreen(String name);
 
   static native void stop();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace assetgen {
+
+// A decoded sound: interleaved samples (-1..1).
+struct Pcm {
+  std::vector<float> samples;
+  int channels = 0;
+  int rate = 0;
+
+  size_t frames() const {
+    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
+  double seconds() const { return rate > 0 ? static_cast<double>(frames()) / rate : 0; }
+};
+
+// The whole Ogg Vorbis file, or nothing when it cannot be decoded.
+std::optional<Pcm> readOgg(const std::filesystem::path& path);
+
+}  // namespace assetgen
