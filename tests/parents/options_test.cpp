@@ -73,12 +73,22 @@ TEST(OptionsPage, SwitchesHoldAcrossLaunchesAndTheMenuFollowsTheMusic) {
 
   auto second = launch(work, data, "options-kept.sim");
   std::vector<std::string> scenes;
+  std::vector<std::string> reported;
   for (const auto& e : second) {
     if (e["ev"] == "replace") scenes.push_back(e["to"]);
+    if (e["ev"] == "java") {
+      reported.push_back(e["method"].get<std::string>() + " " + e["args"].dump());
+    }
+    EXPECT_NE(e["ev"], "url") << "nothing leaves the device from the options page";
   }
   const std::vector<std::string> expected{"SceneSplash",  "SceneMenu",    "ScenePersetujuan",
                                           "SceneSetting", "SceneOptions", "SceneSetting"};
   EXPECT_EQ(scenes, expected);
+  // The analytics hear of the screens they always heard of, and of no parents' page.
+  const std::vector<std::string> screens{
+      R"(logScreen ["SceneMenu"])", R"(logScreen ["ScenePersetujuan"])",
+      R"(logScreen ["SceneSetting"])", R"(logScreen ["SceneSetting"])"};
+  EXPECT_EQ(reported, screens);
 }
 
 }  // namespace

@@ -88,6 +88,61 @@ TEST_F(NodeDrawingTest, AnUprightSpriteAtAFractionOfAPixelIsCopiedTexelForTexel)
   }
 }
 
+TEST_F(NodeDrawingTest, ATurnedSpriteShowsAtEachPixelTheTexelUnderItsCentre) {
+  // Every texel its own colour, so a texel out of place shows.
+  const auto paint = [](int x, int y) { return Rgb{x * 4, y * 5, (x * 7 + y * 13) % 256}; };
+  const std::string picture = makePicture("turned.png", 64, 48, paint);
+  struct Case {
+    float rotation, scaleX, scaleY;
+    bool flipX;
+    uint8_t opacity;
+    engine::Color3B tint;
+  };
+  const Case cases[] = {{30, 1, 1, false, 255, {255, 255, 255}},
+                        {-77, 2.5f, 1.5f, false, 255, {255, 255, 255}},
+                        {90, 1, 1, true, 255, {255, 255, 255}},
+                        {200, 0.7f, 1.3f, false, 128, {255, 128, 60}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rotation " << c.rotation);
+    auto sprite = engine::Sprite::create(picture);
+    ASSERT_TRUE(sprite);
+    sprite->setPosition(512.3f, 384.6f);
+    sprite->setRotation(c.rotation);
+    sprite->setScale(c.scaleX, c.scaleY);
+    sprite->setFlippedX(c.flipX);
+    sprite->setOpacity(c.opacity);
+    sprite->setColor(c.tint);
+    show(layerWith(sprite));
+    draw();
+    // Each pixel's centre back in the picture (y up, so texel rows count from the top).
+    const engine::View& view = *engine::Director::instance().view();
+    const engine::Affine toTexels = sprite->nodeToWorldTransform().inverse();
+    int compared = 0;
+    for (int y = 284; y < 484; ++y) {
+      for (int x = 412; x < 612; ++x) {
+        const Vec2 local = toTexels.apply(view.screenToDesign({x + 0.5f, y + 0.5f}));
+        float u = c.flipX ? 64 - local.x : local.x, v = 48 - local.y;
+        // Pixels whose centre lies on a texel's edge could go either way.
+        const float fu = u - std::floor(u), fv = v - std::floor(v);
+        if (u < 0 || v < 0 || u >= 64 || v >= 48 || fu < 0.02f || fu > 0.98f || fv < 0.02f ||
+            fv > 0.98f) {
+          continue;
+        }
+        const Rgb texel = paint(static_cast<int>(u), static_cast<int>(v));
+        const auto shown = [&](int t, int tint) { return t * tint / 255 * c.opacity / 255; };
+        ++compared;
+        EXPECT_RGB_NEAR(
+            pixel(x, y),
+            (Rgb{shown(texel.r, c.tint.r), shown(texel.g, c.tint.g), shown(texel.b, c.tint.b)}), 2)
+            << "pixel " << x << ", " << y;
+        if (HasFailure()) return;
+      }
+    }
+    EXPECT_GT(compared, 1000);
+    engine::Director::instance().reset();
+  }
+}
+
 TEST_F(NodeDrawingTest, AnchorAndScaleMoveTheCorners) {
   auto sprite = quadrantSprite();
   sprite->setAnchorPoint({0, 0});

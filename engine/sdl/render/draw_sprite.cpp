@@ -60,12 +60,19 @@ void drawPart(RenderResources& res, const Sprite& sprite, const Rect& part, SDL_
       content.height <= 0) {
     return;
   }
-  SDL_Texture* texture = res.textures.get(sprite.texture());
-  if (!texture) return;
   const UvRect uv = uvOf(sprite, picture->width, picture->height, part);
   SDL_Vertex quad[4];
   makeQuad(toPixels, part, uv, color, quad);
   snapToPixels(quad, toPixels, part, uv, picture->width, picture->height);
+  // A turned picture goes straight onto the software renderer's canvas (its triangles sample
+  // the nearest texel too); upright ones keep the renderer's filtered copy.
+  const bool turned = toPixels.b != 0 || toPixels.c != 0;
+  if (turned && res.batch.canvas() && !sprite.blendAdditive()) {
+    const SDL_Surface* plain = res.textures.plain(sprite.texture());
+    if (plain && res.batch.mapOntoCanvas(plain, quad)) return;
+  }
+  SDL_Texture* texture = res.textures.get(sprite.texture());
+  if (!texture) return;
   res.batch.addQuad(texture, sprite.blendAdditive() ? Blend::Additive : Blend::Alpha, quad);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/sdl/render/software_quad.h"
 
 namespace engine::sdl {
 
@@ -75,6 +76,14 @@ void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int 
   SDL_Rect to{x, y, from.w, from.h};
   SDL_Rect source = from;
   SDL_BlitSurface(picture, &source, canvas_, &to);
+}
+
+bool GeometryBatch::mapOntoCanvas(const SDL_Surface* picture, const SDL_Vertex corners[4]) {
+  if (!canvas_ || !canDrawQuad(canvas_, picture)) return false;
+  flush();
+  SDL_RenderFlush(renderer_);
+  drawQuad(canvas_, visible_, picture, corners);
+  return true;
 }
 
 void GeometryBatch::use(SDL_Texture* texture, Blend blend) {

@@ -31,6 +31,9 @@ class GeometryBatch {
   // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), blended
   // by the picture's alpha, in order with everything drawn before and after. Needs a canvas.
   void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y);
+  // Maps the picture (plain ARGB) onto the quad straight into the canvas, in order with the rest;
+  // false when the canvas cannot take it (then add the quad instead).
+  bool mapOntoCanvas(const SDL_Surface* picture, const SDL_Vertex corners[4]);
   // Corners in order bottom-left, bottom-right, top-right, top-left of the drawn picture.
   void addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]);
   void addTriangle(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[3]);

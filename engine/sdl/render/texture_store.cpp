@@ -35,8 +35,10 @@ TextureStore::~TextureStore() {
 void TextureStore::release(Entry& entry) {
   if (entry.sdl) SDL_DestroyTexture(entry.sdl);
   if (entry.encoded) SDL_FreeSurface(entry.encoded);
+  if (entry.plain) SDL_FreeSurface(entry.plain);
   entry.sdl = nullptr;
   entry.encoded = nullptr;
+  entry.plain = nullptr;
 }
 
 TextureStore::Entry* TextureStore::find(const TexturePtr& texture) {
@@ -67,6 +69,16 @@ SDL_Surface* TextureStore::encoded(const TexturePtr& texture) {
   return entry ? entry->encoded : nullptr;
 }
 
+SDL_Surface* TextureStore::plain(const TexturePtr& texture) {
+  Entry* entry = software_ ? find(texture) : nullptr;
+  if (!entry || !entry->encoded) return nullptr;
+  if (!entry->plain) {
+    entry->plain = SDL_ConvertSurfaceFormat(entry->encoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (entry->plain) SDL_SetSurfaceRLE(entry->plain, 0);
+  }
+  return entry->plain;
+}
+
 SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   Entry* entry = find(texture);
   if (!entry) return nullptr;
@@ -82,14 +94,23 @@ SDL_Texture* TextureStore::get(const TexturePtr& texture) {
 
 bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   Texture& texture = *picture;
+  const size_t bytes =
+      static_cast<size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
+  // A frame that is not to wait takes in a few pictures, the rest in the frames after.
+  if (!wait_ && takenThisFrame_ > 0 && takenThisFrame_ + bytes > kTakenPerFrame) return false;
   SDL_Surface* surface = nullptr;
   if (takeDecodedSurface(texture, wait_, surface) == Decode::Pending) return false;
+  takenThisFrame_ += bytes;
   entry.owner = picture;
-  entry.bytes = static_cast<size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0) * 4;
+  entry.bytes = bytes;
   if (!surface) {
     const std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
-    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // Read through the file utilities, so a picture inside a zip loads too.
+    const auto bytes = path.empty() ? std::nullopt : files::readAll(path);
+    SDL_RWops* stream =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
     surface = loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888
                   ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)

@@ -28,15 +28,23 @@ class TextureStore {
   // decoded and the store is not to wait for it.
   SDL_Texture* get(const TexturePtr& texture);
   // Whether pictures still being decoded are waited for (else they are left out of the frame
-  // until they are ready: during a transition, which first shows little of the new scene).
+  // until they are ready, and taken in at most kTakenPerFrame bytes a frame: during a
+  // transition, which first shows little of the new scene).
   void waitForPictures(bool wait) { wait_ = wait; }
+  static constexpr size_t kTakenPerFrame = 4 << 20;
   // The picture's run-length-encoded pixels (software renderer only; else null, as when the
   // picture cannot be loaded or is not decoded yet and not waited for).
   SDL_Surface* encoded(const TexturePtr& texture);
+  // The picture's plain ARGB pixels, made from the encoded ones on first use (software renderer
+  // only; else null), for pictures drawn turned.
+  SDL_Surface* plain(const TexturePtr& texture);
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).
-  void beginFrame() { ++frame_; }
+  void beginFrame() {
+    ++frame_;
+    takenThisFrame_ = 0;
+  }
   // Frees what belongs to textures the engine no longer holds.
   void purge();
   // Frees every texture the current frame did not draw.
@@ -50,6 +58,7 @@ class TextureStore {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
     SDL_Surface* encoded = nullptr;  // software renderer: the pixels, the SDL texture made later
+    SDL_Surface* plain = nullptr;
     bool failed = false;
     uint64_t usedInFrame = 0;
     size_t bytes = 0;
@@ -64,6 +73,7 @@ class TextureStore {
   SDL_Renderer* renderer_;
   bool software_ = false;
   bool wait_ = true;
+  size_t takenThisFrame_ = 0;
   std::unordered_map<const Texture*, Entry> entries_;
   // The entry found last: sprites of one picture come in runs.
   const Texture* lastKey_ = nullptr;
