@@ -55,7 +55,7 @@ void BM_HostFrames(benchmark::State& state) {
   sim::TempFolder folder;
   std::filesystem::create_directories(folder.path() + "/assets");
   std::unique_ptr<IdleApp> app;
-  engine::headless::Host host({folder.path() + "/assets", folder.path() + "/data"});
+  engine::headless::Host host({{folder.path() + "/assets"}, folder.path() + "/data"});
   host.setListener([](const nlohmann::json& e) { benchmark::DoNotOptimize(sim::traceLine(e)); });
   host.launch([&app] { app = std::make_unique<IdleApp>(); });
   for (auto _ : state) host.advanceFrames(60);

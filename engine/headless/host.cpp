@@ -46,7 +46,7 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   clock::setNow(0);
   clock::setWallEpoch(o.epoch, true);
   random::seed(o.seed);
-  files::setSearchPaths({o.assetsDir});
+  files::setSearchPaths(o.assets);
   files::setWritableDir(o.dataDir);
   files::setDurableWrites(false);
   SettingsStore::instance().open(files::writableDir() + "settings.json");

@@ -23,8 +23,8 @@
 // - web view: records the address it loads and whether it is shown; the script reports start,
 //   finish and failure to the newest web view of the running scene;
 // - text measurement: an estimate from the font size and the number of characters;
-// - clock (virtual, wall clock = epoch + virtual seconds), shared random seed, search path = the
-//   assets folder, writable folder = the data folder (created), settings store in it.
+// - clock (virtual, wall clock = epoch + virtual seconds), shared random seed, search paths = the
+//   asset folders or zips, writable folder = the data folder (created), settings store in it.
 // Does not implement: drawing (screenshots need the SDL backend), sound output, the Java VM.
 //
 // The destructor restores what the constructor installed (scenes, platform, audio backend,
@@ -44,8 +44,9 @@
 namespace engine::headless {
 
 struct Options {
-  std::string assetsDir;  // packaged files (search path)
-  std::string dataDir;    // writable directory; created if missing
+  // Packaged files: folders or zip archives, the search paths; the first holding a file wins.
+  std::vector<std::string> assets;
+  std::string dataDir;  // writable directory; created if missing
   Size screen{1024, 768};
   int64_t epoch = 0;  // wall-clock seconds at virtual time 0
   uint64_t seed = 1;  // the engine's shared random generator

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "engine/base/log.h"
+#include "engine/io/asset_source.h"
 
 namespace engine::files {
 namespace {
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct State {
   std::vector<std::string> searchPaths;
+  std::vector<std::unique_ptr<AssetSource>> sources;  // one per search path that opened
   std::string writableDir;
   bool durable = true;
 };
@@ -104,31 +106,53 @@ bool syncDirOf(const std::string& fullPath) {
   return ok;
 }
 
+// The archive of a full path inside a zip, and the entry's name; null when it names no entry of
+// an open archive.
+const AssetSource* archiveOf(const std::string& full, std::string& entry) {
+  for (const auto& source : state().sources) {
+    if (!source->isArchive()) continue;
+    const std::string prefix = source->location() + kArchiveEntrySeparator;
+    if (full.compare(0, prefix.size(), prefix) == 0) {
+      entry = full.substr(prefix.size());
+      return source.get();
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void setSearchPaths(std::vector<std::string> dirs) {
   state().searchPaths.clear();
+  state().sources.clear();
   for (auto& d : dirs) addSearchPath(d);
 }
 
 // Kept absolute: a full path found through a search path must name the same file when it is
 // looked up again (a relative folder would be prefixed a second time).
 void addSearchPath(const std::string& dir) {
-  std::error_code ec;
-  fs::path absolute = fs::absolute(dir, ec);
-  state().searchPaths.push_back(withSlash(ec ? dir : absolute.lexically_normal().string()));
+  auto source = AssetSource::open(dir);
+  if (!source) return;
+  state().searchPaths.push_back(source->location());
+  state().sources.push_back(std::move(source));
 }
 
 const std::vector<std::string>& searchPaths() { return state().searchPaths; }
 
+const std::vector<std::unique_ptr<AssetSource>>& sources() { return state().sources; }
+
 std::string fullPathFor(const std::string& path) {
   if (path.empty()) return "";
-  if (path.front() == '/') return isFile(path) ? path : "";
-  const auto& dirs = state().searchPaths;
-  if (dirs.empty()) return isFile(path) ? path : "";
-  for (const auto& dir : dirs) {
-    std::string candidate = dir + path;
-    if (isFile(candidate)) return candidate;
+  if (path.front() == '/') {
+    std::string entry;
+    if (const AssetSource* archive = archiveOf(path, entry)) return archive->locate(entry);
+    return isFile(path) ? path : "";
+  }
+  const auto& sources = state().sources;
+  if (sources.empty()) return isFile(path) ? path : "";
+  for (const auto& source : sources) {
+    std::string found = source->locate(path);
+    if (!found.empty()) return found;
   }
   return "";
 }
@@ -137,16 +161,19 @@ bool exists(const std::string& path) { return !fullPathFor(path).empty(); }
 
 FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes) {
   FileBytes out;
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
   // Without O_NONBLOCK, opening a FIFO that no one writes waits for ever.
   const int fd = ::open(fullPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     out.missing = errno == ENOENT;
-    out.problem = std::strerror(errno);
+    // A 32-bit build (ARM) cannot open or measure a file of 2 GiB or more: larger than any cap.
+    out.problem = errno == EOVERFLOW ? tooLarge : std::strerror(errno);
     return out;
   }
   struct stat info {};
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 && errno == EOVERFLOW) {
+    out.problem = tooLarge;
+  } else if (!S_ISREG(info.st_mode)) {
     out.problem = "not a regular file";
   } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
     out.problem = tooLarge;
@@ -179,6 +206,10 @@ FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes) {
 std::optional<std::string> readAll(const std::string& path, size_t maxBytes) {
   std::string full = fullPathFor(path);
   if (full.empty()) return std::nullopt;
+  std::string entry;
+  if (const AssetSource* archive = archiveOf(full, entry)) {
+    return archive->readEntry(entry, maxBytes);
+  }
   FileBytes file = readRegularFile(full, maxBytes);
   if (!file.bytes) log("files: cannot read %s: %s", full.c_str(), file.problem.c_str());
   return std::move(file.bytes);

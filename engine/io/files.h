@@ -1,7 +1,9 @@
-// File utilities: ordered search paths for the packaged files and one writable directory.
+// File utilities: ordered search paths for the packaged files (folders or zip archives, the first
+// that holds a file wins) and one writable directory.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,10 +11,17 @@
 
 namespace engine::files {
 
+class AssetSource;
+
+// A search path is a folder or a zip archive; a file that is not a readable archive is left out
+// (with a log line).
 void setSearchPaths(std::vector<std::string> dirs);
 void addSearchPath(const std::string& dir);
+// Absolute; folders with a trailing slash.
 const std::vector<std::string>& searchPaths();
-// First search path holding the file; absolute paths stand as they are; "" if nowhere.
+const std::vector<std::unique_ptr<AssetSource>>& sources();
+// First search path holding the file (inside a zip: "ARCHIVE!/NAME"); absolute paths stand as
+// they are; "" if nowhere.
 std::string fullPathFor(const std::string& path);
 bool exists(const std::string& path);
 
@@ -29,8 +38,8 @@ FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes);
 
 // The most readAll takes unless told otherwise: far above any packaged file.
 constexpr size_t kMaxReadBytes = size_t{64} << 20;
-// The whole file as bytes, found through fullPathFor; none, with a log line, when it cannot be
-// read or is longer than maxBytes.
+// The whole file as bytes, found through fullPathFor (a file, or an entry of an archive); none,
+// with a log line, when it cannot be read or is longer than maxBytes.
 std::optional<std::string> readAll(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
 // Writes through a temporary file and a rename, so the old content or the new one is there;

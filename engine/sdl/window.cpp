@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/back_button.h"
 #include "engine/sdl/letterbox.h"
@@ -138,7 +139,11 @@ void Window::raise() {
 }
 
 bool Window::setIcon(const std::string& pictureFile) {
-  SDL_Surface* icon = IMG_Load(pictureFile.c_str());
+  // Read through the file utilities, so the icon of a zipped pack is found too.
+  const auto bytes = files::readAll(pictureFile);
+  SDL_RWops* stream =
+      bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+  SDL_Surface* icon = stream ? IMG_Load_RW(stream, 1) : nullptr;
   if (!icon) {
     log("window: no icon from %s: %s", pictureFile.c_str(), IMG_GetError());
     return false;

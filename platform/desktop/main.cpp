@@ -10,6 +10,7 @@
 #include "app/build_settings.h"
 #include "app/open_at.h"
 #include "engine/base/log.h"
+#include "engine/io/asset_source.h"
 #include "engine/io/files.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/application.h"
@@ -73,8 +74,8 @@ void chooseDataFolder(const desktop::Options& options, DataFolder& out) {
 // The asset pack: the folders given, or the first folder found where an install puts it.
 std::vector<std::string> assetFolders(const desktop::Options& options,
                                       std::vector<std::string>& lookedIn) {
-  if (!options.assetsDir.empty()) {
-    lookedIn = {options.assetsDir};
+  if (!options.assets.empty()) {
+    lookedIn = options.assets;
     return lookedIn;
   }
   lookedIn = desktop::assetFolderCandidates(desktop::programDir(), std::getenv("XDG_DATA_DIRS"));
@@ -89,7 +90,11 @@ std::string assetProblem(const std::vector<std::string>& folders,
   for (const auto& file : desktop::essentialAssets()) {
     if (!engine::files::exists(file)) missing.push_back(file);
   }
-  const bool anyFolder = !desktop::firstFolder(folders).empty();
+  // A folder or a readable zip.
+  bool anyFolder = false;
+  for (const auto& location : folders) {
+    anyFolder = anyFolder || engine::files::unusableAssetLocation(location).empty();
+  }
   return desktop::packProblem(anyFolder ? folders : lookedIn, anyFolder, missing);
 }
 

@@ -55,7 +55,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         return out;
       }
     } else if (arg == "--assets") {
-      if (!value(out.options.assetsDir)) return out;
+      std::string location;
+      if (!value(location)) return out;
+      out.options.assets.push_back(location);
     } else if (arg == "--data") {
       if (!value(out.options.dataDir)) return out;
     } else if (arg == "--script") {
@@ -81,15 +83,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
 }
 
 const char* usage() {
-  return "usage: nolu [--start PLACE] [--mute] [--fullscreen] [--window WxH] [--assets DIR]\n"
-         "            [--data DIR] [--script FILE] [--frame-log FILE] [--record FILE] [--help]\n"
-         "            [--version]\n"
+  return "usage: nolu [--start PLACE] [--mute] [--fullscreen] [--window WxH]\n"
+         "            [--assets DIR|ZIP]... [--data DIR] [--script FILE] [--frame-log FILE]\n"
+         "            [--record FILE] [--help] [--version]\n"
          "  --start PLACE  open at once at: menu, page1 ... page12 (the child reads),\n"
          "                 page1-read-to-me ... page12-read-to-me, end, game1 ... game4, or\n"
          "                 parents (the parents' area, behind its gate)\n"
          "  --mute         no sound at all this time\n"
-         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/); "
-         "default:\n"
+         "  --assets DIR   the packaged files (gfx/, sfx/, voice_id/, fonts/, internal/), a "
+         "folder\n"
+         "                 or a zip; several: the first holding a file wins; default:\n"
          "                 ../share/nolu-bayuseta beside the program, else\n"
          "                 $XDG_DATA_DIRS/nolu-bayuseta\n"
          "  --data DIR     the writable folder (default: $XDG_DATA_HOME/nolu-bayuseta, else\n"

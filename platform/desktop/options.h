@@ -2,17 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 
 namespace desktop {
 
 struct Options {
-  std::string assetsDir;  // empty: the asset pack of the build
-  std::string dataDir;    // empty: the user's data folder
-  std::string script;     // empty: played by hand; "-": standard input
-  std::string frameLog;   // empty: no frame log
-  std::string start;      // empty: the splash; else a name of start_scene.h
+  // Folders or zips, the first holding a file wins; empty: the installed pack (asset_lookup.h).
+  std::vector<std::string> assets;
+  std::string dataDir;   // empty: the user's data folder
+  std::string script;    // empty: played by hand; "-": standard input
+  std::string frameLog;  // empty: no frame log
+  std::string start;     // empty: the splash; else a name of start_scene.h
   engine::Size window{1024, 768};
   bool windowGiven = false;  // --window was given: it wins over a remembered fullscreen
   bool fullscreen = false;

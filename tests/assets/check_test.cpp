@@ -98,6 +98,45 @@ TEST_F(CheckTool, AcceptsACompletePack) {
   EXPECT_TRUE(assetgen::checkPack(assetgen::Manifest::parse(manifest), dir_).ok());
 }
 
+// A studio's folder over a generated pack: the first that holds a file wins, and the studio's
+// files are named; the studio's own faults are the pack's faults.
+TEST_F(CheckTool, ChecksAStudiosFolderLaidOverThePack) {
+  const char* manifest = R"({"files": [
+    {"file": "gfx/Good.png", "size": [20, 10], "make": "panel"},
+    {"file": "gfx/Eyes.png", "size": [20, 10], "make": "eyes_sheet", "cells": [10, 10, 2]},
+    {"file": "gfx/Mouth.png", "size": [21, 10], "make": "mouth_sheet", "cells": [10, 10, 2]},
+    {"file": "sfx/line.ogg", "make": "narration", "max_seconds": 0.5}]})";
+  const fs::path pack = dir_;
+  picture("gfx/Good.png", 19, 10);  // the generated one is wrong; the studio's mends it
+  picture("gfx/Eyes.png", 20, 10);
+  picture("gfx/Mouth.png", 21, 10);  // a sheet its cells do not tile, from the pack itself
+  assetgen::writeOgg(std::vector<float>(2205, 0.1f), dir_ / "sfx/line.ogg", "line");
+  dir_ = pack.string() + "-studio";
+  fs::create_directories(dir_ / "gfx");
+  fs::create_directories(dir_ / "sfx");
+  picture("gfx/Good.png", 20, 10);
+  picture("gfx/Eyes.png", 30, 10);  // the studio's sheet has a third cell the scenes never show
+  picture("gfx/Godo.png", 20, 10);  // a misspelt name: used by nothing
+  assetgen::writeOgg(std::vector<float>(22050, 0.1f), dir_ / "sfx/line.ogg", "line");
+  const fs::path studio = dir_;
+  dir_ = pack;
+
+  const auto report =
+      assetgen::checkPack(assetgen::Manifest::parse(manifest), {studio.string(), pack.string()});
+  EXPECT_EQ(report.fromOverlay,
+            (std::vector<std::string>{"gfx/Good.png (from " + studio.string() + "/)",
+                                      "gfx/Eyes.png (from " + studio.string() + "/)",
+                                      "sfx/line.ogg (from " + studio.string() + "/)"}));
+  EXPECT_EQ(report.unused, std::vector<std::string>{studio.string() + "/gfx/Godo.png"});
+  EXPECT_TRUE(report.missing.empty());
+  EXPECT_EQ(report.wrongSize, std::vector<std::string>{"gfx/Eyes.png: 30 x 10, expected 20 x 10"});
+  EXPECT_EQ(report.wrongSheet,
+            (std::vector<std::string>{"gfx/Eyes.png: 30 x 10 is not 2 cells of 10 x 10",
+                                      "gfx/Mouth.png: 21 x 10 is not 2 cells of 10 x 10"}));
+  EXPECT_EQ(report.tooLong, std::vector<std::string>{"sfx/line.ogg: 1.00 s, at most 0.50 s"});
+  fs::remove_all(studio);
+}
+
 TEST_F(CheckTool, NamesSoundsOffTheirLoudnessAndNarrationTooCloseToItsPage) {
   const char* manifest = R"({"files": [
     {"file": "voice_id/1_1.ogg", "make": "narration", "page": 1, "line": 1},

@@ -1,12 +1,33 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
+#include <zip.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace engine::test {
+
+void writeZip(const std::string& path, const std::vector<ZipEntry>& entries) {
+  zipFile z = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+  ASSERT_NE(z, nullptr);
+  for (const auto& e : entries) {
+    zip_fileinfo info{};
+    ASSERT_EQ(
+        zipOpenNewFileInZip3(z, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                             e.compressed ? Z_DEFLATED : 0, e.compressed ? 9 : 0, 0, -MAX_WBITS,
+                             DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, e.password,
+                             e.password ? crc32(0, reinterpret_cast<const Bytef*>(e.data.data()),
+                                                static_cast<uInt>(e.data.size()))
+                                        : 0),
+        ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(z, e.data.data(), static_cast<unsigned>(e.data.size())), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(z), ZIP_OK);
+  }
+  ASSERT_EQ(zipClose(z, nullptr), ZIP_OK);
+}
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "nolu-io-XXXXXX").string();

@@ -43,6 +43,17 @@ class LogCapture {
   LogSink previous_;
 };
 
+// An entry of a zip archive made by a test: stored or deflated, optionally with a password.
+struct ZipEntry {
+  std::string name;
+  std::string data;
+  bool compressed = true;
+  const char* password = nullptr;
+};
+
+// Writes the entries, in order, as a zip archive at path (test assertions on failure).
+void writeZip(const std::string& path, const std::vector<ZipEntry>& entries);
+
 // Collects trace events of one kind for its lifetime.
 class TraceCapture {
  public:

@@ -36,7 +36,7 @@ JNIEXPORT jboolean JNICALL Java_nolu_test_NativePeer_start(JNIEnv*, jclass) {
   }
   if (!test_support::writeSound(peer->assets.path(), "sfx/queltoworks.ogg", 3)) return JNI_FALSE;
   engine::headless::Options options;
-  options.assetsDir = peer->assets.path();
+  options.assets = {peer->assets.path()};
   options.dataDir = peer->data.path();
   peer->host = std::make_unique<engine::headless::Host>(options);
   return peer->host->launch([] { engine_app_init(); }) ? JNI_TRUE : JNI_FALSE;

@@ -25,7 +25,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 class InvariantsTest : public ::testing::Test {
  protected:
   InvariantsTest()
-      : host_({assets_.path(), data_.path(), {1024, 768}, 0, 1}),
+      : host_({{assets_.path()}, data_.path(), {1024, 768}, 0, 1}),
         invariants_(engine::SettingsStore::instance().path()) {
     host_.setListener([this](const nlohmann::json& event) { invariants_.observe(event); });
   }

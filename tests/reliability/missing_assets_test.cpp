@@ -133,7 +133,7 @@ TEST_P(MissingAssetsTest, TheToursAndTheMonkeyGoOn) {
   test_support::resetAppState();
   monkey::SessionOptions session;
   session.hooks = applicationHooks();
-  session.assetsDir = pack->dir.path();
+  session.assets = {pack->dir.path()};
   session.dataDir = data.path();
   session.inputSeed = GetParam();
   session.events = 3000;

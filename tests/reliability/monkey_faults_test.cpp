@@ -29,7 +29,7 @@ MonkeyRun runMonkey(const PlantedFaults& faults, const std::string& outDir, uint
   monkey::MonkeyOptions options;
   options.events = events;
   options.seed = seed;
-  options.assetsDir = outDir;
+  options.assets = {outDir};
   options.outDir = outDir;
   std::string error;
   if (!mix.empty()) {
@@ -82,7 +82,7 @@ TEST(MonkeyFaultsTest, ABrokenInvariantStopsTheRunWithAScriptThatReplaysIt) {
   {
     const monkey::ReplayOptions& o = read->options;
     engine::headless::Host host(
-        engine::headless::Options{dir.path(), data.path(), o.screen, o.epoch, o.appSeed});
+        engine::headless::Options{{dir.path()}, data.path(), o.screen, o.epoch, o.appSeed});
     sim::AppHooks app = faultyApp({.badGeometry = true});
     ASSERT_TRUE(host.launch(app.startup));
     sim::Runner runner(host, app);
@@ -95,7 +95,7 @@ TEST(MonkeyFaultsTest, ABrokenInvariantStopsTheRunWithAScriptThatReplaysIt) {
 
   // And the monkey's replay mode finds the same fault at the same command.
   monkey::MonkeyOptions options;
-  options.assetsDir = dir.path();
+  options.assets = {dir.path()};
   options.replay = script;
   std::ostringstream out, err;
   EXPECT_EQ(monkey::replayWithChecks(options, faultyApp({.badGeometry = true}), out, err),

@@ -17,32 +17,37 @@ fail() {
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export SDL_AUDIODRIVER=dummy
 
-# Waits for nolu (pid $1) to end, at most 10 s; its status.
-ended() {
+# Closes the window of nolu (pid $1) as a window manager does, again every two seconds (a
+# window asked too early, before it listens, does not hear it), and waits for nolu to end, at
+# most 20 s; its status. Fails when no window of the book ever showed.
+closed() {
+  shown=no
   n=0
-  while kill -0 "$1" 2>/dev/null && [ "$n" -lt 100 ]; do
-    sleep 0.1
+  while kill -0 "$1" 2>/dev/null && [ "$n" -lt 10 ]; do
+    "$close_window" "Nolu Bayuseta" 2 2>/dev/null && shown=yes
+    m=0
+    while kill -0 "$1" 2>/dev/null && [ "$m" -lt 20 ]; do
+      sleep 0.1
+      m=$((m + 1))
+    done
     n=$((n + 1))
   done
   kill -0 "$1" 2>/dev/null && fail "nolu still runs"
+  [ "$shown" = yes ] || fail "no window of the book showed"
   wait "$1"
 }
 
 # A fake asset folder: the message box, named for the book, says which folder was looked in.
 mkdir -p "$work/fake/gfx"
 "$nolu" --assets "$work/fake" --data "$work/data" >"$work/fake.log" 2>&1 &
-pid=$!
-"$close_window" "Nolu Bayuseta" 10 || fail "no message box: $(cat "$work/fake.log")"
-ended $pid
-[ $? -eq 1 ] || fail "a missing pack must end with status 1"
+closed $!
+[ $? -eq 1 ] || fail "a missing pack must end with status 1: $(cat "$work/fake.log")"
 grep -q "are missing from:" "$work/fake.log" && grep -q "^  $work/fake\$" "$work/fake.log" ||
   fail "the message does not name the folder: $(cat "$work/fake.log")"
 
 # A home where nothing can be made: one warning, and the book starts.
 env -u XDG_DATA_HOME HOME=/proc/nolu-home "$nolu" --window 640x480 >"$work/home.log" 2>&1 &
-pid=$!
-"$close_window" "Nolu Bayuseta" 10 || fail "no window without a home: $(cat "$work/home.log")"
-ended $pid
+closed $!
 [ $? -eq 0 ] || fail "without a home it exited with $?: $(cat "$work/home.log")"
 [ "$(grep -c -i 'warning\|cannot' "$work/home.log")" -eq 1 ] ||
   fail "not one warning: $(cat "$work/home.log")"
@@ -52,25 +57,27 @@ grep -q "^nolu: warning: cannot keep settings in /proc/nolu-home/" "$work/home.l
 # A second copy on the same data folder.
 "$nolu" --data "$work/shared" --window 640x480 >"$work/first.log" 2>&1 &
 first=$!
+# Its window is open (and its frame loop about to run) once it has said how it draws.
 n=0
-until [ -e "$work/shared/nolu.lock" ] || [ "$n" -ge 100 ]; do sleep 0.1; n=$((n + 1)); done
-sleep 1
+until grep -q "^window: .* drawn with" "$work/first.log" || [ "$n" -ge 200 ]; do
+  sleep 0.1
+  n=$((n + 1))
+done
 "$nolu" --data "$work/shared" --window 640x480 >"$work/second.log" 2>&1 ||
   fail "the second copy exited with $?"
 grep -q "^nolu: already running (process $first); its window comes to the front" \
   "$work/second.log" || fail "the second copy said: $(cat "$work/second.log")"
 n=0
-until grep -q "this window comes to the front" "$work/first.log" || [ "$n" -ge 50 ]; do
+until grep -q "this window comes to the front" "$work/first.log" || [ "$n" -ge 200 ]; do
   sleep 0.1
   n=$((n + 1))
 done
 grep -q "another copy was started; this window comes to the front" "$work/first.log" ||
   fail "the first copy was not raised: $(cat "$work/first.log")"
-"$close_window" "Nolu Bayuseta" 5 || fail "the first copy's window is gone"
-ended $first || fail "the first copy exited with $?"
+closed $first || fail "the first copy exited with $?"
 
 # --mute: the splash's jingle reaches the sound device as silence.
-printf 'wait 1\n' >"$work/jingle.sim"
+printf 'wait 2\n' >"$work/jingle.sim"
 for run in sound mute; do
   flag=""
   [ "$run" = mute ] && flag=--mute

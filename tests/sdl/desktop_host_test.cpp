@@ -27,11 +27,11 @@ ParsedOptions parse(std::vector<const char*> args) {
 }
 
 TEST(DesktopOptions, ReadsEveryOption) {
-  auto p = parse({"--assets", "/a", "--data", "/d", "--window", "1280x720", "--fullscreen",
-                  "--record", "/r.sim"});
+  auto p = parse({"--assets", "/studio", "--data", "/d", "--window", "1280x720", "--fullscreen",
+                  "--record", "/r.sim", "--assets", "/pack.zip"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.recordFile, "/r.sim");
-  EXPECT_EQ(p.options.assetsDir, "/a");
+  EXPECT_EQ(p.options.assets, (std::vector<std::string>{"/studio", "/pack.zip"}));
   EXPECT_EQ(p.options.dataDir, "/d");
   EXPECT_EQ(p.options.window, engine::Size(1280, 720));
   EXPECT_TRUE(p.options.fullscreen);

@@ -17,7 +17,7 @@ class HostTest : public ::testing::Test {
              int64_t epoch = 0) {
     setTestScene(std::move(scene));
     host = std::make_unique<engine::headless::Host>(
-        engine::headless::Options{folders.assets(), folders.data(), screen, epoch, 1});
+        engine::headless::Options{{folders.assets()}, folders.data(), screen, epoch, 1});
     ASSERT_TRUE(host->launch(startTestApp));
   }
   std::vector<nlohmann::json> probes(const std::string& what) const {

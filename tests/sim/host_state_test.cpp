@@ -84,14 +84,14 @@ TEST_F(HostTest, DumpDuringATransitionGivesTheIncomingScene) {
 
 TEST_F(HostTest, DumpWithoutASceneIsNull) {
   host = std::make_unique<engine::headless::Host>(
-      engine::headless::Options{folders.assets(), folders.data()});
+      engine::headless::Options{{folders.assets()}, folders.data()});
   EXPECT_TRUE(host->dump().is_null());
 }
 
 TEST_F(HostTest, SettingsAreTheStoresEntriesKeptInTheDataFolder) {
   const std::string data = folders.data() + "/nested/deeper";
   host =
-      std::make_unique<engine::headless::Host>(engine::headless::Options{folders.assets(), data});
+      std::make_unique<engine::headless::Host>(engine::headless::Options{{folders.assets()}, data});
   auto& store = engine::SettingsStore::instance();
   store.setBool("MUSIC", false);
   store.setInt("count", 3);

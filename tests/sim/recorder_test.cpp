@@ -50,7 +50,7 @@ TEST(SessionRecorder, WritesWhatReplaysTheSameSession) {
   std::ostringstream recorded;
   std::vector<nlohmann::json> original;
   {
-    engine::headless::Host host({folders.assets(), folders.data(), {1024, 768}, 0, 1});
+    engine::headless::Host host({{folders.assets()}, folders.data(), {1024, 768}, 0, 1});
     host.setListener([&original](const nlohmann::json& e) { original.push_back(e); });
     sim::SessionRecorder recorder(recorded, "# recorded by the test\n");
     ASSERT_TRUE(host.launch(startTestApp));

@@ -15,6 +15,7 @@
 #include "fixtures.h"
 #include "sim_session.h"
 #include "test_app.h"
+#include "tools/sim/options.h"
 
 namespace simtest {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(SessionTest, BadCommandLinesExitWithTwo) {
     EXPECT_NE(r.err.find("usage: nolu-sim"), std::string::npos) << args[0];
     EXPECT_TRUE(r.trace.empty()) << args[0];
   }
+}
+
+TEST_F(SessionTest, AssetsMayBeGivenSeveralTimesInOrder) {
+  EXPECT_EQ(sim::parseOptions({"--assets", "/studio", "--assets=/pack.zip"}).options.assets,
+            (std::vector<std::string>{"/studio", "/pack.zip"}));
+  EXPECT_EQ(sim::parseOptions({}).options.assets, std::vector<std::string>{NOLU_DEFAULT_ASSET_DIR});
+  // A file that is no archive cannot serve, even after a good folder.
+  const std::string notes = folders.root.path() + "/notes.txt";
+  std::ofstream(notes) << "not a zip";
+  SimRun r = run("", {"--assets", notes});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is not a readable zip archive"), std::string::npos) << r.err;
 }
 
 TEST_F(SessionTest, OptionsTakeEqualsToo) {

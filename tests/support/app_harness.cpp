@@ -46,7 +46,7 @@ AppHarness::AppHarness(AppOptions options) : options_(std::move(options)) {
   }
   resetAppState();
   engine::headless::Options hostOptions;
-  hostOptions.assetsDir = options_.assetsDir;
+  hostOptions.assets = {options_.assetsDir};
   hostOptions.dataDir = options_.dataDir;
   hostOptions.screen = options_.screen;
   hostOptions.epoch = options_.epoch;

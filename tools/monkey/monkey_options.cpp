@@ -26,13 +26,14 @@ bool screenSize(const std::string& text, engine::Size& out) {
 }  // namespace
 
 const char* monkeyUsage() {
-  return "usage: nolu-monkey [--events N] [--seed S] [--assets DIR] [--data DIR] [--out DIR]\n"
-         "                   [--screen WxH] [--mix NAME=WEIGHT,...] [--visit WHERE,...]\n"
-         "                   [--trace FILE] [--keep]\n"
+  return "usage: nolu-monkey [--events N] [--seed S] [--assets DIR|ZIP]... [--data DIR]\n"
+         "                   [--out DIR] [--screen WxH] [--mix NAME=WEIGHT,...]\n"
+         "                   [--visit WHERE,...] [--trace FILE] [--keep]\n"
          "       nolu-monkey --replay FILE [--assets DIR] [--trace FILE]\n"
          "  --events N    commands to send in all, over as many launches as it takes (10000)\n"
          "  --seed S      seed of the input stream; a seed gives the same run every time (1)\n"
-         "  --assets DIR  the packaged files (default: the asset pack of the build)\n"
+         "  --assets DIR  the packaged files, a folder or a zip (default: the asset pack of the\n"
+         "                build); several: the first holding a file wins\n"
          "  --data DIR    the writable folder, kept between launches (default: a temporary one)\n"
          "  --out DIR     where the replay scripts go (.)\n"
          "  --screen WxH  the device screen (default: one drawn for each launch)\n"
@@ -53,7 +54,6 @@ const char* monkeyUsage() {
 ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args) {
   ParsedMonkeyOptions parsed;
   MonkeyOptions& o = parsed.options;
-  o.assetsDir = NOLU_DEFAULT_ASSET_DIR;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> inlineValue;
@@ -88,7 +88,7 @@ ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args) {
     } else if (name == "--seed") {
       good = whole(value, o.seed);
     } else if (name == "--assets") {
-      o.assetsDir = value;
+      o.assets.push_back(value);
     } else if (name == "--data") {
       o.dataDir = value;
     } else if (name == "--out") {
@@ -122,6 +122,7 @@ ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (o.assets.empty()) o.assets.push_back(NOLU_DEFAULT_ASSET_DIR);
   return parsed;
 }
 

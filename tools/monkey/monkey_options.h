@@ -15,7 +15,8 @@ namespace monkey {
 struct MonkeyOptions {
   int64_t events = 10000;
   uint64_t seed = 1;
-  std::string assetsDir;               // default: the asset pack of the build
+  // Folders or zips, the first holding a file wins; default: the asset pack of the build.
+  std::vector<std::string> assets;
   std::optional<std::string> dataDir;  // default: a new temporary folder, removed at exit
   std::string outDir = ".";            // where replay scripts go
   std::optional<engine::Size> screen;  // default: a device screen drawn for each launch

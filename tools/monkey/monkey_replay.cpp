@@ -33,7 +33,7 @@ int replayWithChecks(const MonkeyOptions& o, const sim::AppHooks& app, std::ostr
   std::ofstream trace;
   SessionOptions session;
   session.hooks = app;
-  session.assetsDir = o.assetsDir;
+  session.assets = o.assets;
   session.dataDir = data.path();
   session.app = script->options;
   session.commands = &script->commands;

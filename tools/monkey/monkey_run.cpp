@@ -60,7 +60,7 @@ Launch planLaunch(const MonkeyOptions& o, const sim::AppHooks& app, const std::s
   std::mt19937_64 draw(splitmix(o.seed * 1000003 + static_cast<uint64_t>(index)));
   SessionOptions& s = launch.session;
   s.hooks = app;
-  s.assetsDir = o.assetsDir;
+  s.assets = o.assets;
   s.dataDir = dataDir;
   s.app.appSeed = draw() % 1000000000;
   s.app.epoch = std::uniform_int_distribution<int64_t>(1500000000, 1900000000)(draw);

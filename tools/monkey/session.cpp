@@ -61,7 +61,7 @@ class Session {
       : o_(o),
         rng_(o.inputSeed),
         mix_(o.mix),
-        host_({o.assetsDir, o.dataDir, o.app.screen, o.app.epoch, o.app.appSeed}),
+        host_({o.assets, o.dataDir, o.app.screen, o.app.epoch, o.app.appSeed}),
         invariants_(engine::SettingsStore::instance().path()),
         runner_(host_, o.hooks) {}
 

@@ -18,7 +18,7 @@ namespace monkey {
 
 struct SessionOptions {
   sim::AppHooks hooks;  // the application under test
-  std::string assetsDir;
+  std::vector<std::string> assets;
   std::string dataDir;  // kept from one session to the next
   ReplayOptions app;
   uint64_t inputSeed = 1;  // the monkey's own random stream

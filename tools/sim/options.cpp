@@ -46,7 +46,7 @@ const std::map<std::string, Setter>& setters() {
   static const std::map<std::string, Setter> kSetters = {
       {"--assets",
        [](SimOptions& o, const std::string& v) {
-         o.assetsDir = v;
+         o.assets.push_back(v);
          return std::string();
        }},
       {"--data",
@@ -92,7 +92,6 @@ const std::map<std::string, Setter>& setters() {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
-  parsed.options.assetsDir = NOLU_DEFAULT_ASSET_DIR;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -129,13 +128,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     parsed.error = setter->second(parsed.options, *value);
     if (!parsed.error.empty()) return parsed;
   }
+  if (parsed.options.assets.empty()) parsed.options.assets.push_back(NOLU_DEFAULT_ASSET_DIR);
   return parsed;
 }
 
 const char* usage() {
-  return "usage: nolu-sim [--assets DIR] [--data DIR] [--screen WxH] [--epoch SECONDS]\n"
+  return "usage: nolu-sim [--assets DIR|ZIP]... [--data DIR] [--screen WxH] [--epoch SECONDS]\n"
          "                [--seed N] [--script FILE|-] [--trace FILE|-] [--max-time SECONDS]\n"
          "                [--pretty] [--show-names] [--version] [--help]\n"
+         "--assets may be given several times: the first folder or zip holding a file wins.\n"
          "Runs the application on the headless backend with a virtual clock, reading script\n"
          "commands (one a line) and writing the trace as JSON Lines (--pretty: indented).\n"
          "--show-names draws node names and hit rectangles on every screenshot.\n"

@@ -11,7 +11,8 @@
 namespace sim {
 
 struct SimOptions {
-  std::string assetsDir;               // default: the asset pack of the build
+  // Folders or zips, the first holding a file wins; default: the asset pack of the build.
+  std::vector<std::string> assets;
   std::optional<std::string> dataDir;  // default: a new temporary folder, removed at exit
   engine::Size screen{1024, 768};
   int64_t epoch = 0;

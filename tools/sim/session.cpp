@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/headless/host.h"
+#include "engine/io/asset_source.h"
 #include "tools/sim/options.h"
 #include "tools/sim/runner.h"
 #include "tools/sim/start_event.h"
@@ -55,9 +56,10 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
     out << "nolu-sim " << NOLU_VERSION << '\n';
     return kExitOk;
   }
-  if (!std::filesystem::is_directory(o.assetsDir)) {
-    return badCommandLine(
-        err, "no asset folder at " + o.assetsDir + " (build the asset pack, or give --assets DIR)");
+  for (const auto& location : o.assets) {
+    if (auto problem = engine::files::unusableAssetLocation(location); !problem.empty()) {
+      return badCommandLine(err, problem + " (build the asset pack, or give --assets DIR|ZIP)");
+    }
   }
 
   std::ifstream scriptFile;
@@ -81,7 +83,7 @@ int simMain(const std::vector<std::string>& args, std::istream& in, std::ostream
 
   QuietLog quiet;
   engine::headless::Host host(
-      {o.assetsDir, o.dataDir ? *o.dataDir : temp->path(), o.screen, o.epoch, o.seed});
+      {o.assets, o.dataDir ? *o.dataDir : temp->path(), o.screen, o.epoch, o.seed});
   std::optional<int64_t> maxFrames;
   if (o.maxTime) {
     maxFrames = std::llround(*o.maxTime * engine::headless::Host::kFramesPerSecond);

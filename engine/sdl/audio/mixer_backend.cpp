@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/base/log.h"
+#include "engine/io/files.h"
 #include "engine/scene/director.h"
 #include "engine/sdl/audio/ducking.h"
 
@@ -108,15 +108,14 @@ void MixerBackend::dropIdleChunks() {
 
 bool MixerBackend::looksLikeSound(const std::string& fullPath) {
   // The mixer reads Ogg and WAV files; anything else is refused at once, as a device would.
-  char magic[4] = {};
-  SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
-  const bool read = file && SDL_RWread(file, magic, 1, 4) == 4;
-  if (file) SDL_RWclose(file);
-  if (read && (std::memcmp(magic, "OggS", 4) == 0 || std::memcmp(magic, "RIFF", 4) == 0)) {
+  // Through the file utilities, so a sound inside a zip is found too.
+  const auto bytes = files::readAll(fullPath);
+  const bool read = bytes && bytes->size() >= 4;
+  if (read && (bytes->compare(0, 4, "OggS") == 0 || bytes->compare(0, 4, "RIFF") == 0)) {
     return true;
   }
   log("audio: cannot load %s: %s", fullPath.c_str(),
-      file ? "not an Ogg or WAV file" : "unreadable");
+      bytes ? "not an Ogg or WAV file" : "unreadable");
   return false;
 }
 

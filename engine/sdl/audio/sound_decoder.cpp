@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/io/files.h"
+
 namespace engine::sdl {
 
 SoundDecoder::SoundDecoder(std::function<void()> finished)
@@ -18,8 +20,11 @@ SoundDecoder::~SoundDecoder() {
 }
 
 Mix_Chunk* SoundDecoder::decode(const std::string& path) {
-  // The file is closed here, not by the mixer, which leaks it when the data is no sound.
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  // Read through the file utilities, so a sound inside a zip plays too. The stream is closed here,
+  // not by the mixer, which leaks it when the data is no sound.
+  const auto bytes = files::readAll(path);
+  SDL_RWops* file =
+      bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
   Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
   if (file) SDL_RWclose(file);
   return chunk;

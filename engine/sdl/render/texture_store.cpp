@@ -106,7 +106,11 @@ bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   if (!surface) {
     const std::string path =
         texture.fullPath.empty() ? files::fullPathFor(texture.path) : texture.fullPath;
-    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    // Read through the file utilities, so a picture inside a zip loads too.
+    const auto bytes = path.empty() ? std::nullopt : files::readAll(path);
+    SDL_RWops* stream =
+        bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    SDL_Surface* loaded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
     surface = loaded && loaded->format->format != SDL_PIXELFORMAT_ARGB8888
                   ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)

@@ -376,6 +376,105 @@ void waterfall(cairo_t* cr) {
   for (double x : {120.0, 330.0, 690.0, 880.0}) fernTuft(cr, x, 140, 50, middle);
 }
 
+// The family's yard on an early morning: the sun just over the hills, the house, a clothesline
+// of washing between bamboo poles, the chicken coop.
+void yard(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xfbeed6);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x9fd8f4), Rgb::hex(0xffe3b8));
+  sunDisc(cr, {110, 430}, 34, Rgb::hex(0xffd98a));
+  softCloud(cr, {340, 690}, 46, Rgb::hex(0xfff6e6));
+  softCloud(cr, {800, 720}, 56, Rgb::hex(0xfff6e6));
+  mountain(cr, {560, 500}, 360, 320, far, Rgb::hex(0x8a92b0));
+  groundBand(cr, 380, 14, 81, Rgb::hex(0xaad070), Rgb::hex(0x94c25a), far);
+  riceTerraces(cr, -4, 420, 330, 380, 3, Layer{Depth::Far, haze, 0.8});
+  coconutPalm(cr, 980, 330, 280, -0.2, middle);
+  groundBand(cr, 330, 6, 82, Rgb::hex(0xc9b07a), Rgb::hex(0xb8985e), near);
+  villageHouse(cr, 880, 230, 150, 210, middle);
+  // The coop: a bamboo cage on legs.
+  const Rgb bamboo = Rgb::hex(0xc9a45a);
+  box(cr, 36, 160, 150, 110, 12, bamboo.lighter(0.1), 2);
+  for (double x = 48; x < 186; x += 14) tube(cr, {{x, 166}, {x, 266}}, 4, bamboo, 1.4);
+  cairo_move_to(cr, 26, 270);
+  cairo_line_to(cr, 111, 318);
+  cairo_line_to(cr, 196, 270);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xb58a4a), 2);
+  // The clothesline with a sarong and a cloth already hung.
+  for (double x : {690.0, 1000.0}) tube(cr, {{x, 120}, {x, 330}}, 8, bamboo, 1.8);
+  cairo_move_to(cr, 690, 318);
+  cairo_curve_to(cr, 780, 296, 900, 296, 1000, 318);
+  line(cr, Rgb::hex(0x6b5a4a), 2);
+  cairo_move_to(cr, 850, 300);
+  cairo_line_to(cr, 902, 301);
+  cairo_line_to(cr, 900, 230);
+  cairo_line_to(cr, 852, 232);
+  cairo_close_path(cr);
+  Style sarong = styleFor("penontongendut");
+  shade(cr, sarong.lowerColour, 2);
+  cairo_move_to(cr, 930, 304);
+  cairo_line_to(cr, 968, 309);
+  cairo_line_to(cr, 962, 262);
+  cairo_line_to(cr, 934, 260);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xf2dcae), 2);
+  // Long morning shadows across the yard.
+  for (double x : {200.0, 600.0}) {
+    ellipse(cr, x + 80, 90, 160, 14);
+    shadow(cr, 0.12);
+  }
+  lightPool(cr, {110, 420}, 320, 220, Rgb::hex(0xfff0c8), 0.35);
+}
+
+// A crowd of villagers seen from behind a fence: heads and shoulders in a row, hats and scarves.
+void crowdRow(cairo_t* cr, double y, double size, const Layer& layer, uint32_t seed) {
+  Dice dice(seed);
+  const char* folk[] = {"rakyat1", "rakyat2", "rakyat3", "rakyat4", "rakyat5", "penontongendut"};
+  for (double x = -10; x < 1040; x += size * dice.range(1.3, 1.7)) {
+    const Style& s = styleFor(folk[static_cast<int>(dice.range(0, 5.99))]);
+    const double h = y + dice.range(-size * 0.2, size * 0.2);
+    roundedRect(cr, x - size * 0.6, h - size * 1.6, size * 1.2, size * 1.5, size * 0.4);
+    layer.fill(cr, s.cloth);
+    Face face;
+    face.mood = dice.next() < 0.5 ? Mood::Joy : Mood::Surprise;
+    face.facing = dice.range(-0.5, 0.5);
+    drawPersonHead(cr, {x, h}, size * 0.5, s, face, layer.ink() * 0.7);
+  }
+}
+
+// The village cockfighting ring at midday: a sandy ring inside a low bamboo fence, the crowd
+// crammed behind it, a great banyan tree for shade, the village roofs beyond.
+void arena(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xeef6f4);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x6ec3ee), Rgb::hex(0xe6f6fb));
+  softCloud(cr, {260, 710}, 50, Rgb::hex(0xffffff));
+  softCloud(cr, {700, 690}, 40, Rgb::hex(0xffffff));
+  groundBand(cr, 470, 10, 91, Rgb::hex(0x9ccf7a), Rgb::hex(0x86c06a), far);
+  for (double x : {120.0, 360.0, 640.0}) villageHouse(cr, x, 440, 70, 110, far);
+  coconutPalm(cr, 520, 450, 240, 0.2, far);
+  // The banyan: a huge dark crown with aerial roots hanging from its boughs.
+  broadleafTree(cr, 900, 300, 470, kDeepLeaf, middle, 93);
+  for (double x = 790; x < 1010; x += 22) {
+    cairo_move_to(cr, x, 560);
+    cairo_curve_to(cr, x + 4, 480, x - 4, 400, x + 2, 330);
+    line(cr, Rgb::hex(0x7a5a3a), 2, 0.8);
+  }
+  groundBand(cr, 440, 4, 92, Rgb::hex(0xb8cf7a), Rgb::hex(0xa6c46a), middle);
+  crowdRow(cr, 420, 26, middle, 94);
+  crowdRow(cr, 380, 30, middle, 95);
+  bambooFence(cr, -4, 1028, 300, 60, middle);
+  groundBand(cr, 300, 2, 96, Rgb::hex(0xe2c99a), Rgb::hex(0xcfb07a), near);
+  // The ring itself, trodden sand, and the bench the two spectators stand on.
+  ellipse(cr, 560, 170, 380, 120);
+  near.fill(cr, Rgb::hex(0xecd5a6));
+  ellipse(cr, 560, 170, 330, 95);
+  line(cr, Rgb::hex(0xd9b884), 3, 0.7);
+  box(cr, 20, 150, 240, 44, 8, Rgb::hex(0x9a6a3a), 2.2);
+  for (double x : {40.0, 230.0}) box(cr, x, 100, 14, 52, 3, Rgb::hex(0x7a5230), 2);
+  lightPool(cr, {560, 190}, 360, 120, Rgb::hex(0xfff6d8), 0.35);
+}
+
 }  // namespace
 
 void addStoryBackdrops(SceneryTable& table) {
@@ -387,6 +486,8 @@ void addStoryBackdrops(SceneryTable& table) {
   table["village"] = inDesign(village);
   table["village_chores"] = inDesign(villageChores);
   table["waterfall"] = inDesign(waterfall);
+  table["yard"] = inDesign(yard);
+  table["arena"] = inDesign(arena);
 }
 
 }  // namespace assetgen

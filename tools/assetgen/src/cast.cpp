@@ -15,6 +15,8 @@ const CastTable& cast() {
     addPage04(t);
     addPage05(t);
     addPage06(t);
+    addPage07(t);
+    addPage08(t);
     return t;
   }();
   return table;

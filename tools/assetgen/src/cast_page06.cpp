@@ -19,7 +19,7 @@ struct Rooster {
   Pt body{258, 190};
   double rx = 84, ry = 60;
   Pt head{286, 339.2};
-  double r = 21, tilt = 50;
+  double r = 20.5, tilt = 50;
   double lw = 2.4;
 };
 

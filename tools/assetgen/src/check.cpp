@@ -5,23 +5,17 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstdio>
-#include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/io/asset_source.h"
+#include "engine/io/files.h"
 #include "ogg_reader.h"
 #include "sound_check.h"
 
 namespace assetgen {
 
 namespace {
-
-std::string firstBytes(const std::filesystem::path& path, size_t count) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes(count, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
-}
 
 bool looksLike(const Entry& entry, const std::string& head) {
   if (entry.kind == Entry::Kind::Picture)
@@ -38,6 +32,44 @@ std::string format(double value) {
   return text;
 }
 
+// The location (as given) whose search path the full path lies in.
+size_t sourceOf(const std::string& fullPath) {
+  const auto& paths = engine::files::searchPaths();
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (fullPath.compare(0, paths[i].size(), paths[i]) == 0) return i;
+  return paths.size();
+}
+
+// A sheet's cells [w, h, count] laid in rows must fill the picture exactly.
+void checkCells(const Entry& entry, int width, int height, CheckReport& report) {
+  if (!entry.data.contains("cells")) return;
+  const auto& cells = entry.data.at("cells");
+  const int w = cells.at(0), h = cells.at(1), count = cells.at(2);
+  if (w > 0 && h > 0 && width % w == 0 && height % h == 0 && (width / w) * (height / h) == count)
+    return;
+  std::ostringstream line;
+  line << entry.file << ": " << width << " x " << height << " is not " << count << " cells of " << w
+       << " x " << h;
+  report.wrongSheet.push_back(line.str());
+}
+
+void checkPicture(const Entry& entry, const std::string& bytes, CheckReport& report) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* image = stream ? IMG_Load_RW(stream, 1) : nullptr;
+  if (!image) {
+    report.undecodable.push_back(entry.file + " (" + IMG_GetError() + ")");
+    return;
+  }
+  if (image->w != entry.width || image->h != entry.height) {
+    std::ostringstream line;
+    line << entry.file << ": " << image->w << " x " << image->h << ", expected " << entry.width
+         << " x " << entry.height;
+    report.wrongSize.push_back(line.str());
+  }
+  checkCells(entry, image->w, image->h, report);
+  SDL_FreeSurface(image);
+}
+
 }  // namespace
 
 double oggSeconds(const std::filesystem::path& path) {
@@ -48,36 +80,29 @@ double oggSeconds(const std::filesystem::path& path) {
   return seconds;
 }
 
-CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir) {
+CheckReport checkPack(const Manifest& manifest, const std::vector<std::string>& locations) {
   CheckReport report;
   LoudnessCheck loudness;
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  engine::files::setSearchPaths(locations);
+  const auto& paths = engine::files::searchPaths();
   for (const auto& entry : manifest.entries()) {
-    const auto path = dir / entry.file;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    const std::string fullPath = engine::files::fullPathFor(entry.file);
+    const auto bytes = fullPath.empty() ? std::nullopt : engine::files::readAll(fullPath);
+    if (!bytes) {
       report.missing.push_back(entry.file);
       continue;
     }
-    if (!looksLike(entry, firstBytes(path, 8))) {
+    if (size_t source = sourceOf(fullPath); source + 1 < paths.size())
+      report.fromOverlay.push_back(entry.file + " (from " + paths[source] + ")");
+    if (!looksLike(entry, bytes->substr(0, 8))) {
       report.undecodable.push_back(entry.file + " (not the format its name claims)");
       continue;
     }
     if (entry.kind == Entry::Kind::Picture) {
-      SDL_Surface* image = IMG_Load(path.c_str());
-      if (!image) {
-        report.undecodable.push_back(entry.file + " (" + IMG_GetError() + ")");
-        continue;
-      }
-      if (image->w != entry.width || image->h != entry.height) {
-        std::ostringstream line;
-        line << entry.file << ": " << image->w << " x " << image->h << ", expected " << entry.width
-             << " x " << entry.height;
-        report.wrongSize.push_back(line.str());
-      }
-      SDL_FreeSurface(image);
+      checkPicture(entry, *bytes, report);
     } else if (entry.kind == Entry::Kind::Sound) {
-      const auto pcm = readOgg(path);
+      const auto pcm = readPackedOgg(fullPath);
       if (!pcm) {
         report.undecodable.push_back(entry.file + " (not Ogg Vorbis)");
         continue;
@@ -92,7 +117,21 @@ CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir
   }
   loudness.comparePages(manifest, report.wrongLoudness);
   report.loudness = loudness.measured();
+  std::set<std::string> known;
+  for (const auto& entry : manifest.entries()) known.insert(entry.file);
+  const auto& sources = engine::files::sources();
+  for (size_t i = 0; i + 1 < sources.size(); ++i)
+    for (const auto& name : sources[i]->list())
+      if (!known.count(name))
+        report.unused.push_back(sources[i]->isArchive()
+                                    ? paths[i] + engine::files::kArchiveEntrySeparator + name
+                                    : paths[i] + name);
+  engine::files::setSearchPaths({});
   return report;
+}
+
+CheckReport checkPack(const Manifest& manifest, const std::filesystem::path& dir) {
+  return checkPack(manifest, std::vector<std::string>{dir.string()});
 }
 
 }  // namespace assetgen

@@ -352,7 +352,7 @@ void headwear(cairo_t* cr, Pt c, double r, double f, const Style& s, double lw) 
 // Where a separate jaw shows: the middle of the face below the nose.
 void jawWindow(cairo_t* cr, Pt c, double r, const Face& face) {
   const double mx = c.x + face.facing * 0.18 * r * 1.1;
-  cairo_rectangle(cr, mx - 0.42 * r, c.y - 1.4 * r, 0.84 * r, 1.02 * r);
+  cairo_rectangle(cr, mx - 0.42 * r, c.y - 1.4 * r, 0.84 * r, (1.4 - face.jawLine) * r);
 }
 
 }  // namespace
@@ -517,22 +517,24 @@ void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, doub
   // at its top is what shows when the jaw drops.
   cairo_save(cr);
   const double mx = c.x + dx * 1.1;
-  cairo_rectangle(cr, mx - 0.44 * r, c.y - 1.5 * r, 0.88 * r, 1.35 * r);
+  const double j = face.jawLine;
+  cairo_rectangle(cr, mx - 0.44 * r, c.y - 1.5 * r, 0.88 * r, (1.5 - j + face.jawOverlap) * r);
   cairo_clip(cr);
   cairo_save(cr);
   smoothLoop(cr, faceOutline(c, r, s));
   cairo_clip(cr);
-  cairo_rectangle(cr, c.x - 2 * r, c.y - 0.46 * r, 4 * r, 0.5 * r);
+  cairo_rectangle(cr, c.x - 2 * r, c.y - (j + 0.08) * r, 4 * r, 0.5 * r);
   flat(cr, Rgb::hex(0x5a1f1f));
   cairo_restore(cr);
-  cairo_rectangle(cr, c.x - 2 * r, c.y - 2 * r, 4 * r, 1.56 * r);
+  cairo_rectangle(cr, c.x - 2 * r, c.y - 2 * r, 4 * r, (1.94 - j) * r);
   cairo_clip(cr);
   smoothLoop(cr, faceOutline(c, r, s));
   shade(cr, s.skin, lw);
   cairo_restore(cr);
-  cairo_move_to(cr, mx - 0.16 * r, c.y - 0.6 * r);
-  cairo_curve_to(cr, mx - 0.05 * r, c.y - 0.66 * r, mx + 0.05 * r, c.y - 0.66 * r, mx + 0.16 * r,
-                 c.y - 0.6 * r);
+  const double lip = c.y - (j + 0.22 * (1 - j) / 0.62) * r;  // the lower lip, below the line
+  cairo_move_to(cr, mx - 0.16 * r, lip);
+  cairo_curve_to(cr, mx - 0.05 * r, lip - 0.06 * r, mx + 0.05 * r, lip - 0.06 * r, mx + 0.16 * r,
+                 lip);
   line(cr, s.skin.darker(0.3), lw * 0.7);
   if (s.beard) beard(cr, c, r, dx, s, lw, true, false);
   cairo_restore(cr);
@@ -564,6 +566,12 @@ void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& fac
     smoothLoop(cr, faceOutline(c, r, s));
     shade(cr, s.skin, lw);
     cairo_restore(cr);
+    // The lips meet where the face ends; the jaw part below opens the mouth when it drops.
+    const double mx = c.x + face.facing * 0.18 * r * 1.1, my = c.y - face.jawLine * r;
+    cairo_move_to(cr, mx - 0.2 * r, my + 0.03 * r);
+    cairo_curve_to(cr, mx - 0.07 * r, my - 0.02 * r, mx + 0.07 * r, my - 0.02 * r, mx + 0.2 * r,
+                   my + 0.03 * r);
+    line(cr, kInk, lw * 0.9);
   }
   frontHair(cr, c, r, f, s, lw);
   drawFeatures(cr, c, r, s, face, lw);

@@ -23,10 +23,12 @@ struct Face {
   double facing = 0;  // -1: a three-quarter turn to the screen's left; 1: to its right
   Pt gaze;            // where the irises look, each coordinate -1..1
   Eyes eyes = Eyes::Open;
-  bool mouth = true;     // false where a separate mouth or jaw part shows it
-  bool beard = true;     // false where a separate chin part shows it
-  bool jaw = true;       // false where a separate lower jaw behind the head shows the chin
-  bool headwear = true;  // false where a separate crown shows it
+  bool mouth = true;         // false where a separate mouth or jaw part shows it
+  bool beard = true;         // false where a separate chin part shows it
+  bool jaw = true;           // false where a separate lower jaw behind the head shows the chin
+  double jawLine = 0.38;     // where the face ends for a separate jaw, in radii below its centre
+  double jawOverlap = 0.23;  // how far that jaw reaches up behind the face, in radii
+  bool headwear = true;      // false where a separate crown shows it
   bool tear = false;
   double tilt = 0;  // degrees, anticlockwise
 };

@@ -1,4 +1,5 @@
-// nolu-assets: makes the asset pack from content/, and checks a pack folder against the manifest.
+// nolu-assets: makes the asset pack from content/, checks a pack against the manifest, and packs
+// it into one zip.
 #include <cairo.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "check.h"
 #include "contact_sheet.h"
@@ -20,6 +22,7 @@
 #include "render.h"
 #include "speech.h"
 #include "story_preview.h"
+#include "zip_pack.h"
 
 namespace fs = std::filesystem;
 
@@ -28,11 +31,13 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
-               "       nolu-assets check DIR [--manifest FILE] [--loudness]\n"
+               "       nolu-assets check DIR|ZIP... [--manifest FILE] [--loudness]\n"
+               "         (several: the pack as --assets lays them, the first holding a file wins)\n"
                "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
                "       nolu-assets icons --out DIR --name NAME\n"
                "       nolu-assets sheet SCENE OUT.png [--content DIR]\n"
-               "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n");
+               "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
+               "       nolu-assets zip DIR OUT.zip\n");
   return 2;
 }
 
@@ -49,14 +54,19 @@ bool flag(int argc, char** argv, const char* name) {
 }
 
 int check(int argc, char** argv) {
-  if (argc < 3 || argv[2][0] == '-') return usage();
-  const fs::path dir = argv[2];
+  std::vector<std::string> locations;
+  for (int i = 2; i < argc && argv[i][0] != '-'; ++i) locations.push_back(argv[i]);
+  if (locations.empty()) return usage();
   const fs::path manifestPath =
       option(argc, argv, "--manifest", (fs::path(NOLU_CONTENT_DIR) / "manifest.json").c_str());
   const auto manifest = assetgen::Manifest::load(manifestPath);
-  const auto report = assetgen::checkPack(manifest, dir);
+  const auto report = assetgen::checkPack(manifest, locations);
+  for (const auto& f : report.fromOverlay) std::printf("studio's file: %s\n", f.c_str());
+  for (const auto& f : report.unused)
+    std::printf("unused (no such file in the pack): %s\n", f.c_str());
   for (const auto& f : report.missing) std::printf("missing: %s\n", f.c_str());
   for (const auto& f : report.wrongSize) std::printf("wrong size: %s\n", f.c_str());
+  for (const auto& f : report.wrongSheet) std::printf("wrong sheet: %s\n", f.c_str());
   for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
   for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
   for (const auto& f : report.wrongLoudness) std::printf("wrong loudness: %s\n", f.c_str());
@@ -64,10 +74,11 @@ int check(int argc, char** argv) {
     for (const auto& [file, lufs] : report.loudness)
       std::printf("%7.1f LUFS  %s\n", lufs, file.c_str());
   std::printf(
-      "%zu files checked: %zu missing, %zu wrong size, %zu undecodable, %zu too long, %zu wrong "
-      "loudness\n",
-      manifest.entries().size(), report.missing.size(), report.wrongSize.size(),
-      report.undecodable.size(), report.tooLong.size(), report.wrongLoudness.size());
+      "%zu files checked (%zu from the studio): %zu missing, %zu wrong size, %zu wrong sheet, "
+      "%zu undecodable, %zu too long, %zu wrong loudness\n",
+      manifest.entries().size(), report.fromOverlay.size(), report.missing.size(),
+      report.wrongSize.size(), report.wrongSheet.size(), report.undecodable.size(),
+      report.tooLong.size(), report.wrongLoudness.size());
   return report.ok() ? 0 : 1;
 }
 
@@ -127,6 +138,10 @@ int main(int argc, char** argv) {
     }
     if (command == "sheet") return sheet(argc, argv);
     if (command == "loudness") return assetgen::loudnessCommand(argc, argv);
+    if (command == "zip" && argc == 4) {
+      assetgen::zipPack(argv[2], argv[3]);
+      return 0;
+    }
     if (command == "speak" && argc == 8)
       return assetgen::speakToStdout(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
                                      std::atoi(argv[6]), argv[7]);

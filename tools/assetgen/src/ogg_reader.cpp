@@ -2,11 +2,14 @@
 
 #include <vorbis/vorbisfile.h>
 
-namespace assetgen {
+#include "engine/headless/ogg_memory.h"
+#include "engine/io/files.h"
 
-std::optional<Pcm> readOgg(const std::filesystem::path& path) {
-  OggVorbis_File file;
-  if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+namespace assetgen {
+namespace {
+
+// Decodes the whole of an open file, and clears it.
+std::optional<Pcm> decode(OggVorbis_File& file) {
   const vorbis_info* info = ov_info(&file, -1);
   Pcm pcm;
   pcm.channels = info ? info->channels : 0;
@@ -26,6 +29,23 @@ std::optional<Pcm> readOgg(const std::filesystem::path& path) {
   ov_clear(&file);
   if (pcm.channels <= 0 || pcm.rate <= 0 || pcm.samples.empty()) return std::nullopt;
   return pcm;
+}
+
+}  // namespace
+
+std::optional<Pcm> readOgg(const std::filesystem::path& path) {
+  OggVorbis_File file;
+  if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+  return decode(file);
+}
+
+std::optional<Pcm> readPackedOgg(const std::string& fullPath) {
+  const auto bytes = engine::files::readAll(fullPath);
+  if (!bytes) return std::nullopt;
+  engine::headless::OggMemory memory{*bytes};
+  OggVorbis_File file;
+  if (engine::headless::openOgg(memory, file) != 0) return std::nullopt;
+  return decode(file);
 }
 
 }  // namespace assetgen

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -20,5 +21,8 @@ struct Pcm {
 
 // The whole Ogg Vorbis file, or nothing when it cannot be decoded.
 std::optional<Pcm> readOgg(const std::filesystem::path& path);
+// The same for a file found through the engine's file utilities (a loose file, or an entry of a
+// zip: engine::files::fullPathFor gives its full path).
+std::optional<Pcm> readPackedOgg(const std::string& fullPath);
 
 }  // namespace assetgen

@@ -60,7 +60,7 @@ void roosterWattle(cairo_t* cr, const RoosterLook& l, Pt top, double size, doubl
 }
 
 void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt neckBottom,
-                 bool upperBeak, bool lowerBeak, double lw, double tilt) {
+                 bool upperBeak, bool lowerBeak, double lw, double tilt, bool wattle) {
   // Hackles: long feathers from the head down the neck, drawn as overlapping blades.
   const Pt base = neckBottom;
   for (int i = 0; i < 7; ++i) {
@@ -79,18 +79,20 @@ void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt ne
   cairo_translate(cr, c.x, c.y);
   cairo_rotate(cr, rad(tilt * f));
   cairo_translate(cr, -c.x, -c.y);
-  // The comb: a row of rounded points along the crown.
-  cairo_move_to(cr, c.x - f * r * 0.75, c.y + r * 0.55);
-  for (int i = 0; i < 5; ++i) {
-    const double x = c.x - f * r * (0.65 - i * 0.32), h = r * (1.06 + 0.16 * std::sin(i * 0.9));
-    cairo_curve_to(cr, x - f * r * 0.14, c.y + h, x + f * r * 0.1, c.y + h + r * 0.1,
-                   x + f * r * 0.16, c.y + r * 0.75);
-  }
-  cairo_line_to(cr, c.x + f * r * 0.7, c.y + r * 0.5);
-  cairo_close_path(cr);
-  shade(cr, l.comb, lw);
   ellipse(cr, c.x, c.y, r, r * 0.92);
   shade(cr, l.hackles.lighter(0.1), lw);
+  // The comb: a crest of rounded lobes sitting on the crown, tallest in the middle.
+  cairo_move_to(cr, c.x + f * r * 0.62, c.y + r * 0.6);
+  for (int i = 0; i < 5; ++i) {
+    const double x = c.x + f * r * (0.42 - i * 0.29), h = r * (1.24 + 0.12 * std::sin(i * 0.8));
+    const double valley = c.y + r * (i == 4 ? 0.5 : 0.92);
+    cairo_curve_to(cr, x + f * r * 0.14, c.y + h, x - f * r * 0.14, c.y + h, x - f * r * 0.15,
+                   valley);
+  }
+  cairo_curve_to(cr, c.x - f * r * 0.9, c.y + r * 0.3, c.x, c.y + r * 0.45, c.x + f * r * 0.62,
+                 c.y + r * 0.6);
+  cairo_close_path(cr);
+  shade(cr, l.comb, lw);
   // Red face round the eye.
   ellipse(cr, c.x + f * r * 0.35, c.y + r * 0.02, r * 0.5, r * 0.42);
   flat(cr, l.comb, 0.9);
@@ -101,7 +103,7 @@ void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int f, Pt ne
   if (lowerBeak)
     roosterBeak(cr, l, {c.x + f * r * 0.8, c.y - r * 0.2}, {c.x + f * r * 1.3, c.y - r * 0.32},
                 r * 0.12, f < 0, lw);
-  roosterWattle(cr, l, {c.x + f * r * 0.72, c.y - r * 0.35}, r * 0.55, lw);
+  if (wattle) roosterWattle(cr, l, {c.x + f * r * 0.72, c.y - r * 0.35}, r * 0.55, lw);
   cairo_restore(cr);
 }
 
@@ -171,6 +173,57 @@ void roosterWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double 
   line(cr, l.body.darker(0.3), lw * 0.6);
   cairo_restore(cr);
   ellipse(cr, shoulder.x, shoulder.y, width * 0.85, width * 0.85);
+  shade(cr, l.body, 0);
+}
+
+void roosterSpreadWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double width,
+                       int side, double lw) {
+  const Pt along = tip - shoulder;
+  const double len = std::hypot(along.x, along.y);
+  const Pt u = unit(along), n = normal(u) * static_cast<double>(side);
+  const Pt wrist = shoulder + along * 0.45;
+  // Primaries first, longest at the leading edge, each a rounded blade with a dark shaft.
+  for (int i = 0; i < 6; ++i) {
+    const double t = i / 5.0;
+    const Pt end =
+        wrist + (u * std::cos(t * 1.2) + n * std::sin(t * 1.2)) * (len * (0.6 - 0.1 * t));
+    const Pt root = wrist - u * (width * 0.6 * t) + n * (width * 0.3 * t);
+    const Pt w = normal(unit(end - root)) * (width * 0.36);
+    cairo_move_to(cr, root.x + w.x, root.y + w.y);
+    cairo_curve_to(cr, end.x + w.x, end.y + w.y, end.x + w.x * 0.2 + (end - root).x * 0.08,
+                   end.y + w.y * 0.2 + (end - root).y * 0.08, end.x - w.x * 0.3, end.y - w.y * 0.3);
+    cairo_line_to(cr, root.x - w.x, root.y - w.y);
+    cairo_close_path(cr);
+    shade(cr, l.body.darker(0.38 - 0.05 * i), lw * 0.8);
+    cairo_move_to(cr, root.x, root.y);
+    cairo_line_to(cr, lerp(root, end, 0.8).x, lerp(root, end, 0.8).y);
+    line(cr, l.tail.darker(0.3), lw * 0.5);
+  }
+  // The coverts: the arm of the wing, scalloped along its trailing edge, with the speculum band.
+  const Pt c0 = shoulder - n * (width * 0.6), c1 = wrist + u * (width * 0.4) - n * (width * 0.3),
+           c2 = wrist + n * (width * 0.9), c3 = shoulder + n * (width * 0.9);
+  auto coverts = [&] {
+    smoothLoop(cr, {c0, lerp(c0, c1, 0.5) - n * (width * 0.1), c1, c2,
+                    lerp(c2, c3, 0.5) + n * (width * 0.5), c3});
+  };
+  coverts();
+  shade(cr, l.body, lw);
+  cairo_save(cr);
+  coverts();
+  cairo_clip(cr);
+  const Pt b0 = lerp(shoulder, wrist, 0.7) - n * width, b1 = lerp(shoulder, wrist, 0.8) + n * width;
+  cairo_move_to(cr, b0.x, b0.y);
+  cairo_line_to(cr, b1.x, b1.y);
+  line(cr, l.speculum, width * 0.3);
+  for (int i = 1; i <= 3; ++i) {
+    const Pt a = lerp(shoulder, wrist, 0.2 * i) - n * (width * 0.5),
+             b = lerp(shoulder, wrist, 0.2 * i + 0.1) + n * (width * 0.5);
+    cairo_move_to(cr, a.x, a.y);
+    cairo_curve_to(cr, a.x + u.x * 4, a.y + u.y * 4, b.x, b.y, b.x, b.y);
+  }
+  line(cr, l.body.darker(0.3), lw * 0.6);
+  cairo_restore(cr);
+  ellipse(cr, shoulder.x, shoulder.y, width * 0.75, width * 0.75);
   shade(cr, l.body, 0);
 }
 

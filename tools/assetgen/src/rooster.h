@@ -32,10 +32,11 @@ void roosterBody(cairo_t* cr, const RoosterLook& l, Pt centre, double rx, double
                  Pt neckTop, double feetY, double lw);
 // A head with comb, eye, wattle and the upper beak; the neck hackles hang down to neckBottom.
 // lowerBeak: draw the lower beak too (false where it is a part of its own).
+// wattle: false where the wattles are a part of their own.
 // tilt: degrees the head is thrown back (anticlockwise for a rooster facing right), as when it
 // crows.
 void roosterHead(cairo_t* cr, const RoosterLook& l, Pt c, double r, int facing, Pt neckBottom,
-                 bool upperBeak, bool lowerBeak, double lw, double tilt = 0);
+                 bool upperBeak, bool lowerBeak, double lw, double tilt = 0, bool wattle = true);
 // A point of a head drawn by roosterHead, given in units of its radius (x towards the beak).
 Pt roosterHeadPoint(Pt c, double r, int facing, double tilt, Pt local);
 // The lower beak that roosterHead leaves out, drawn as its own part.
@@ -51,6 +52,10 @@ void roosterTail(cairo_t* cr, const RoosterLook& l, Pt root, double direction, d
                  double lw);
 // A folded wing from its shoulder (a round joint) to its tip.
 void roosterWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double width, double lw);
+// A wing opened as the bird flaps: the flight feathers fan out from the wrist towards tip; side
+// (1 or -1) picks which way the fan opens from the line shoulder-tip.
+void roosterSpreadWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double width,
+                       int side, double lw);
 
 // A whole rooster standing in the box (y down), for pictures that are not page parts.
 void drawRoosterWhole(cairo_t* cr, double x, double y, double w, double h, const Style& s,
