@@ -238,7 +238,8 @@ bool writeAtomically(const std::string& fullPath, std::string_view data) {
     return false;
   }
   // The new name is only durable once the directory entry itself is on disk.
-  if (state().durable && !syncDirOf(fullPath)) log("files: cannot sync the folder of %s", fullPath.c_str());
+  if (state().durable && !syncDirOf(fullPath))
+    log("files: cannot sync the folder of %s", fullPath.c_str());
   return true;
 }
 
