@@ -1,5 +1,7 @@
 #include "engine/nodes/label.h"
 
+#include <algorithm>
+
 #include "engine/platform/platform.h"
 
 namespace engine {
@@ -22,8 +24,18 @@ std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::
 void Label::setString(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  markBegin_ = markEnd_ = 0;
   ++revision_;
   relayout();
+}
+
+void Label::setMarkedRange(size_t begin, size_t end) {
+  end = std::min(end, text_.size());
+  if (begin >= end) begin = end = 0;
+  if (begin == markBegin_ && end == markEnd_) return;
+  markBegin_ = begin;
+  markEnd_ = end;
+  ++revision_;
 }
 
 void Label::setColor(Color3B c) {
@@ -47,6 +59,7 @@ void Label::dumpFields(nlohmann::json& out) const {
   out["text"] = text_;
   out["font"] = font_;
   out["fontSize"] = fontSize_;
+  if (hasMark()) out["marked"] = text_.substr(markBegin_, markEnd_ - markBegin_);
 }
 
 }  // namespace engine

@@ -26,7 +26,14 @@ class Label : public Node {
   Size dimensions() const { return dimensions_; }
   TextHAlign hAlign() const { return hAlign_; }
   TextVAlign vAlign() const { return vAlign_; }
-  // Bumped whenever text, font or colour change, so a renderer can re-render only then.
+  // A run of the text, bytes [begin, end), drawn bold and underlined in the label's colour (the
+  // word being read); begin == end marks nothing. A range past the text is cut to it; a new text
+  // drops the mark.
+  void setMarkedRange(size_t begin, size_t end);
+  size_t markBegin() const { return markBegin_; }
+  size_t markEnd() const { return markEnd_; }
+  bool hasMark() const { return markBegin_ < markEnd_; }
+  // Bumped whenever text, font, colour or mark change, so a renderer can re-render only then.
   unsigned revision() const { return revision_; }
   void setColor(Color3B c) override;
 
@@ -41,6 +48,7 @@ class Label : public Node {
   TextHAlign hAlign_ = TextHAlign::Left;
   TextVAlign vAlign_ = TextVAlign::Top;
   unsigned revision_ = 0;
+  size_t markBegin_ = 0, markEnd_ = 0;
 };
 using LabelPtr = std::shared_ptr<Label>;
 

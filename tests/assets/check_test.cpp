@@ -168,6 +168,55 @@ TEST_F(CheckTool, NamesSoundsOffTheirLoudnessAndNarrationTooCloseToItsPage) {
   EXPECT_NE(report.wrongLoudness[2].find("sfx/bed1.ogg (-26.5 LUFS)"), std::string::npos);
 }
 
+TEST_F(CheckTool, HoldsTheWordTimesOfBothLanguagesToTheirSoundsAndText) {
+  const char* manifest = R"({"files": [
+    {"file": "voice_id/1_1.ogg", "make": "narration", "page": 1, "line": 1},
+    {"file": "voice_id/1_2.ogg", "make": "narration", "page": 1, "line": 2},
+    {"file": "voice_id/1_3.ogg", "make": "narration", "page": 1, "line": 3},
+    {"file": "voice_en/1_1.ogg", "make": "narration", "page": 1, "line": 1, "language": "en"},
+    {"file": "voice_en/1_2.ogg", "make": "narration", "page": 1, "line": 2, "language": "en"},
+    {"file": "voice_en/1_3.ogg", "make": "narration", "page": 1, "line": 3, "language": "en"}
+  ]})";
+  fs::create_directories(dir_ / "content");
+  bytes("content/narration.json", R"({"1": {"1": "Raja marah.", "2": "Ratu sedih.", "3": "Ya."}})");
+  bytes("content/narration_en.json", R"({"1": {"1": "The king.", "2": "The queen."}})");
+  for (const char* folder : {"voice_id", "voice_en"}) {
+    fs::create_directories(dir_ / folder);
+    for (const char* line : {"1_1", "1_2", "1_3"}) {
+      // One second at the narration's loudness.
+      assetgen::writeOgg(toneAt(-16), dir_ / folder / (std::string(line) + ".ogg"), line);
+    }
+  }
+  const std::pair<const char*, const char*> times[] = {
+      {"voice_id/1_1.words.json",
+       R"({"text": "Raja marah.", "end": 1, "words": [{"from": 0, "to": 4, "at": 0},
+                                                     {"from": 5, "to": 10, "at": 0.4}]})"},
+      {"voice_id/1_2.words.json",
+       R"({"text": "Ratu sedih.", "end": 1, "words": [{"from": 0, "to": 4, "at": 0.5},
+                                                     {"from": 5, "to": 10, "at": 0.4}]})"},
+      // voice_id/1_3 has none
+      {"voice_en/1_1.words.json",
+       R"({"text": "The king.", "end": 1.5, "words": [{"from": 0, "to": 3, "at": 0}]})"},
+      {"voice_en/1_2.words.json",
+       R"({"text": "The prince.", "end": 1, "words": [{"from": 0, "to": 3, "at": 0}]})"},
+      // the English story has no line 3
+      {"voice_en/1_3.words.json", R"({"text": "Ya.", "end": 1, "words": []})"},
+  };
+  for (const auto& [file, text] : times) bytes(file, text);
+
+  const auto report = assetgen::checkPack(assetgen::Manifest::parse(manifest), dir_);
+  EXPECT_EQ(report.wrongWordTimes,
+            (std::vector<std::string>{
+                "voice_id/1_2.words.json: times that go back",
+                "voice_id/1_3.words.json: missing or not JSON",
+                "voice_en/1_1.words.json: ends after the sound",
+                "voice_en/1_2.words.json: times the text \"The prince.\", not the story's \"The "
+                "queen.\"",
+                "voice_en/1_3.words.json: no story line to compare with",
+            }));
+  EXPECT_FALSE(report.ok());
+}
+
 TEST(Manifest, RejectsEntriesItCannotUse) {
   const char* cases[] = {
       "not json",

@@ -39,5 +39,25 @@ TEST(LabelTest, RevisionChangesOnlyWithTextOrColour) {
   EXPECT_EQ(line->revision(), start + 2);
 }
 
+TEST(LabelTest, AMarkedRunLiesInTheTextAndGoesWithIt) {
+  auto line = Label::createWithTTF("Raja marah.", "fonts/Arial.ttf", 20);
+  const unsigned start = line->revision();
+  EXPECT_FALSE(line->dump().contains("marked"));
+  line->setMarkedRange(5, 10);
+  EXPECT_EQ(line->dump()["marked"], "marah");
+  EXPECT_EQ(line->revision(), start + 1);
+  line->setMarkedRange(5, 10);
+  EXPECT_EQ(line->revision(), start + 1) << "the same mark is no change";
+  line->setMarkedRange(5, 99);
+  EXPECT_EQ(line->dump()["marked"], "marah.") << "cut to the text";
+  for (auto [begin, end] : {std::pair<size_t, size_t>{3, 3}, {8, 2}, {40, 50}}) {
+    line->setMarkedRange(begin, end);
+    EXPECT_FALSE(line->hasMark()) << begin << " " << end;
+  }
+  line->setMarkedRange(0, 4);
+  line->setString("Ratu");
+  EXPECT_FALSE(line->hasMark()) << "a new text drops the mark";
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -140,5 +140,42 @@ TEST_F(LabelDrawingTest, MissingFontDrawsNothingAndDoesNotCrash) {
   EXPECT_FALSE(inkIn(0, 0, 1024, 768).any());
 }
 
+TEST_F(LabelDrawingTest, AMarkedWordIsDrawnBoldAndUnderlinedInItsPlace) {
+  auto label = engine::Label::createWithTTF("aaa bbb ccc", kFont, 40);
+  label->setPosition(512, 384);
+  auto layer = engine::Layer::create();
+  layer->addChild(label);
+  show(layer);
+  draw();
+  std::vector<int> plain;
+  for (int y = 300; y < 470; ++y) {
+    for (int x = 300; x < 724; ++x) plain.push_back(pixel(x, y).r);
+  }
+  const Ink text = inkIn(300, 300, 724, 470);
+  ASSERT_TRUE(text.any());
+  label->setMarkedRange(4, 7);
+  draw();
+  // Only pixels of the middle word change: more ink there (bolder), and a line under it.
+  Ink changed;
+  int more = 0;
+  size_t k = 0;
+  for (int y = 300; y < 470; ++y) {
+    for (int x = 300; x < 724; ++x, ++k) {
+      const int now = pixel(x, y).r;
+      if (now == plain[k]) continue;
+      more += now > plain[k];
+      changed.left = std::min(changed.left, x);
+      changed.right = std::max(changed.right, x);
+      changed.bottom = std::max(changed.bottom, y);
+    }
+  }
+  ASSERT_TRUE(changed.any());
+  const int third = (text.right - text.left) / 3;
+  EXPECT_GT(changed.left, text.left + third - 8);
+  EXPECT_LT(changed.right, text.right - third + 8);
+  EXPECT_GT(more, 40);
+  EXPECT_GT(changed.bottom, text.bottom) << "the underline lies below the letters";
+}
+
 }  // namespace
 }  // namespace sdl_test

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/global_var.h"
 #include "engine/actions/actions.h"
 #include "engine/io/settings_store.h"
 #include "engine/nodes/layer.h"
@@ -49,6 +50,28 @@ TEST_F(AudioTest, NamesFallBackFromTheMainFolderToTheVoiceFolder) {
     EXPECT_EQ(app().audioPlays(c.file).size(), 1u) << c.name;
     EXPECT_FALSE(app().logged("path/format SALAH!"));
   }
+}
+
+TEST_F(AudioTest, TheVoiceFolderIsTheStorysLanguage) {
+  addSound("sfx/voices_id/06Bayuseta.ogg", 1);
+  addSound("sfx/voices_en/06Bayuseta.ogg", 1);
+  addSound("sfx/voices_id/only_id.ogg", 1);
+  struct Case {
+    int language;
+    std::string name, file;
+  };
+  for (const Case& c : std::vector<Case>{{1, "sfx/06Bayuseta", "sfx/voices_en/06Bayuseta.ogg"},
+                                         {0, "sfx/06Bayuseta", "sfx/voices_id/06Bayuseta.ogg"},
+                                         {7, "sfx/06Bayuseta", "sfx/voices_id/06Bayuseta.ogg"}}) {
+    GlobalVar::language = c.language;
+    app().host().clearEvents();
+    EXPECT_GT(QueltoAudio::playEffect(c.name, false, false), 0) << c.language;
+    EXPECT_EQ(app().audioPlays(c.file).size(), 1u) << c.language;
+  }
+  // A language's folder is the only one looked in.
+  GlobalVar::language = 1;
+  EXPECT_EQ(QueltoAudio::playEffect("sfx/only_id", false, false), -1);
+  EXPECT_TRUE(app().logged("path/format SALAH!"));
 }
 
 TEST_F(AudioTest, ASoundInNeitherFolderIsLoggedOnceAndNotTracked) {

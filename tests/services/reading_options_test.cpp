@@ -2,7 +2,10 @@
 // story language applied at the next launch.
 #include "services/userdata/reading_options.h"
 
+#include <vector>
+
 #include "app/global_var.h"
+#include "engine/base/random.h"
 #include "engine/io/settings_store.h"
 #include "service_test.h"
 #include "services/userdata/quelto_user_data.h"
@@ -64,6 +67,26 @@ TEST_F(ReadingOptionsTest, ValuesOutOfRangeAreRefusedWhenSetAndDefaultWhenRead) 
   EXPECT_EQ(ReadingOptions::storyLanguage(), ReadingOptions::kIndonesian);
   EXPECT_FALSE(ReadingOptions::wordMarking());
   EXPECT_EQ(ReadingOptions::lastPage(), 0);
+}
+
+// The last page is written on every page opened: the numbers the scenes draw next (the gate's
+// question) must be the ones they would draw without it.
+TEST_F(ReadingOptionsTest, WritingTheOptionsLeavesTheSharedGeneratorsDrawsAsTheyAre) {
+  auto nextDraws = [] {
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(engine::random::intInRange(0, 1000));
+    return draws;
+  };
+  engine::random::seed(42);
+  const std::vector<int> without = nextDraws();
+  engine::random::seed(42);
+  ReadingOptions::setLastPage(5);
+  ReadingOptions::setWordMarking(true);
+  ReadingOptions::setStoryLanguage(ReadingOptions::kEnglish);
+  EXPECT_EQ(nextDraws(), without);
+  EXPECT_EQ(ReadingOptions::lastPage(), 5);
+  EXPECT_TRUE(ReadingOptions::wordMarking());
+  EXPECT_EQ(ReadingOptions::storyLanguage(), ReadingOptions::kEnglish);
 }
 
 TEST(ReadingOptionsAcrossLaunches, TheStoredLanguageIsAppliedAtTheNextLaunch) {

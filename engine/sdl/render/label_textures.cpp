@@ -22,6 +22,28 @@ int wrappedAlign(TextHAlign h) {
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+// The marked run drawn again over its place in the rendered line: underlined, and once more a
+// pixel to the right, which makes it bold without moving the letters after it. Only one line of
+// text is marked.
+void markRun(TTF_Font* font, const Label& label, SDL_Surface* line) {
+  const std::string& text = label.string();
+  if (label.dimensions().width > 0 || text.find('\n') != std::string::npos) return;
+  const std::string before = text.substr(0, label.markBegin());
+  const std::string run = text.substr(label.markBegin(), label.markEnd() - label.markBegin());
+  int x = 0, height = 0;
+  if (!before.empty() && TTF_SizeUTF8(font, before.c_str(), &x, &height) != 0) return;
+  TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
+  SDL_Surface* marked = TTF_RenderUTF8_Blended(font, run.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+  if (!marked) return;
+  SDL_SetSurfaceBlendMode(marked, SDL_BLENDMODE_BLEND);
+  for (int dx : {0, 1}) {
+    SDL_Rect at{x + dx, 0, marked->w, marked->h};
+    SDL_BlitSurface(marked, nullptr, line, &at);
+  }
+  SDL_FreeSurface(marked);
+}
+
 }  // namespace
 
 LabelTextures::~LabelTextures() {
@@ -69,6 +91,7 @@ LabelTextures::Rendered LabelTextures::render(const Label& label, int pixelSize)
     log("text: cannot render \"%s\": %s", text.c_str(), TTF_GetError());
     return {};
   }
+  if (label.hasMark() && surface->h > 0) markRun(font, label, surface);
   Rendered out;
   out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   out.size = Size(surface->w * pointsPerPixel, surface->h * pointsPerPixel);

@@ -10,6 +10,7 @@
 #include "engine/nodes/particles.h"
 #include "engine/scene/director.h"
 #include "scenes/common/scene_conventions.h"
+#include "scenes/home/last_page_ribbon.h"
 #include "services/audio/quelto_audio.h"
 
 using namespace engine;
@@ -54,7 +55,7 @@ bool SceneMenu::init() {
   buildExitDialog();
 
   changeBtnAktif(kHome);
-  changeStory(0);
+  changeStory(home::pageToOpenOn());
   background_->setTag(1);
   title_->setTag(3);
   background_->runAction(RepeatForever::create(
@@ -258,7 +259,7 @@ void SceneMenu::touchBeganOnHome(Vec2 location) {
     playButton_->runAction(scenes::buttonBounce());
     pressed_ = true;
   } else if (hits(storyButton_, location)) {
-    changeStory(0);
+    changeStory(home::pageToOpenOn());
     cancelPendingTitleEnd();
     QueltoAudio::stopAllEffects();
     touchSound();

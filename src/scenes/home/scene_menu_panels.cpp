@@ -8,6 +8,7 @@
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
 #include "scenes/common/scene_conventions.h"
+#include "scenes/home/last_page_ribbon.h"
 #include "scenes/home/scene_menu.h"
 #include "services/audio/quelto_audio.h"
 
@@ -78,6 +79,7 @@ void SceneMenu::buildPageChooser() {
                                          numbered("PreviewScene%d", n),
                                          Vec2(kColumns[(n - 1) % 4], kRows[(n - 1) / 4]));
   }
+  home::addLastPageRibbon(previews_);
   addChild(root, 2);
 }
 

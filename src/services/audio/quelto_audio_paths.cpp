@@ -1,4 +1,6 @@
 // Sound names to files: the main folder first, then the voice folder.
+#include "app/global_var.h"
+#include "app/story_language.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "services/audio/quelto_audio.h"
@@ -6,7 +8,8 @@
 
 namespace {
 
-constexpr const char* kVoiceFolder = "sfx/voices_id";
+// The voice folder of the story's language: "sfx/voices_id", or "sfx/voices_en" in English.
+constexpr const char* kVoiceFolderPrefix = "sfx/voices_";
 constexpr const char* kExtension = ".ogg";
 // The leading "sfx" of a sound name, replaced by the voice folder.
 constexpr size_t kMainFolderPrefix = 3;
@@ -30,5 +33,6 @@ std::string QueltoAudio::getNewPath(const std::string& path) {
       rest[rest.size() - kExtensionLength] == '.') {
     rest.resize(rest.size() - kExtensionLength);
   }
-  return QueltoRes::getResourcesPath() + kVoiceFolder + rest + kExtension;
+  return QueltoRes::getResourcesPath() + kVoiceFolderPrefix + languageCode(GlobalVar::language) +
+         rest + kExtension;
 }

@@ -63,12 +63,22 @@ void QueltoUserData::SaveIntData(const std::string& key, int value) {
   save(key, [&] { return _EncryptInt(value); });
 }
 
+void QueltoUserData::SaveIntData(const std::string& key, int value,
+                                 const std::function<int()>& fillerIndex) {
+  save(key, [&] { return _EncryptStringWith(std::to_string(value), fillerIndex); });
+}
+
 void QueltoUserData::SaveFloatData(const std::string& key, float value) {
   save(key, [&] { return _EncryptFloat(value); });
 }
 
 void QueltoUserData::SaveBoolData(const std::string& key, bool value) {
   save(key, [&] { return _EncryptBool(value); });
+}
+
+void QueltoUserData::SaveBoolData(const std::string& key, bool value,
+                                  const std::function<int()>& fillerIndex) {
+  save(key, [&] { return _EncryptBoolWith(value, fillerIndex); });
 }
 
 std::string QueltoUserData::LoadStringData(const std::string& key, const std::string& def) {

@@ -40,6 +40,8 @@ class QueltoUserData {
   static std::optional<std::string> _EncryptInt(int value);
   static std::optional<std::string> _EncryptFloat(float value);
   static std::optional<std::string> _EncryptBool(bool value);
+  static std::optional<std::string> _EncryptBoolWith(bool value,
+                                                     const std::function<int()>& fillerIndex);
   static int _DecryptInt(const std::string& text);
   static float _DecryptFloat(const std::string& text);
   static bool _DecryptBool(const std::string& text);
@@ -51,8 +53,15 @@ class QueltoUserData {
   static void SaveStringData(const std::string& key, const std::string& value,
                              const std::function<int()>& fillerIndex);
   static void SaveIntData(const std::string& key, int value);
+  static void SaveIntData(const std::string& key, int value,
+                          const std::function<int()>& fillerIndex);
   static void SaveFloatData(const std::string& key, float value);
   static void SaveBoolData(const std::string& key, bool value);
+  static void SaveBoolData(const std::string& key, bool value,
+                           const std::function<int()>& fillerIndex);
+  // Filler indexes (0..40) from a generator apart from the engine's shared one, for the entries
+  // of features beyond the book: with them or without them, the scenes draw the same numbers.
+  static int ownFillerIndex();
   static std::string LoadStringData(const std::string& key, const std::string& def);
   static int LoadIntData(const std::string& key, int def);
   static float LoadFloatData(const std::string& key, float def);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <random>
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -16,7 +17,10 @@ constexpr int kFillerChoices = 41;
 
 int sharedFillerIndex() { return engine::random::intInRange(0, kFillerChoices - 1); }
 
-char fillerLetter() { return QueltoUserData::_alphabets[static_cast<size_t>(sharedFillerIndex())]; }
+char fillerLetter(const std::function<int()>& fillerIndex) {
+  return QueltoUserData::_alphabets[static_cast<size_t>(
+      std::clamp(fillerIndex(), 0, kFillerChoices - 1))];
+}
 
 std::optional<std::string> encodeOrLog(const std::string& text,
                                        const std::function<char()>& separator) {
@@ -37,9 +41,7 @@ std::optional<std::string> QueltoUserData::_EncryptString(const std::string& tex
 
 std::optional<std::string> QueltoUserData::_EncryptStringWith(
     const std::string& text, const std::function<int()>& fillerIndex) {
-  return encodeOrLog(text, [&fillerIndex] {
-    return _alphabets[static_cast<size_t>(std::clamp(fillerIndex(), 0, kFillerChoices - 1))];
-  });
+  return encodeOrLog(text, [&fillerIndex] { return fillerLetter(fillerIndex); });
 }
 
 std::string QueltoUserData::_DecryptString(const std::string& text) {
@@ -55,10 +57,20 @@ std::optional<std::string> QueltoUserData::_EncryptFloat(float value) {
 }
 
 std::optional<std::string> QueltoUserData::_EncryptBool(bool value) {
+  return _EncryptBoolWith(value, sharedFillerIndex);
+}
+
+std::optional<std::string> QueltoUserData::_EncryptBoolWith(
+    bool value, const std::function<int()>& fillerIndex) {
   std::string word = value_text::ofBool(value);
   std::string text = word;
-  for (int i = 0; i < 3; ++i) text += fillerLetter();
-  return _EncryptString(text + word, false);
+  for (int i = 0; i < 3; ++i) text += fillerLetter(fillerIndex);
+  return _EncryptStringWith(text + word, fillerIndex);
+}
+
+int QueltoUserData::ownFillerIndex() {
+  static std::minstd_rand generator(20241224);
+  return std::uniform_int_distribution<int>(0, kFillerChoices - 1)(generator);
 }
 
 int QueltoUserData::_DecryptInt(const std::string& text) {

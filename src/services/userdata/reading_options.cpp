@@ -30,7 +30,7 @@ void ReadingOptions::setStoryLanguage(int language) {
     engine::log("ReadingOptions: no story language %d; kept %d", language, storyLanguage());
     return;
   }
-  QueltoUserData::SaveIntData(kLanguageKey, language);
+  QueltoUserData::SaveIntData(kLanguageKey, language, QueltoUserData::ownFillerIndex);
   GlobalVar::language = language;
 }
 
@@ -38,7 +38,9 @@ void ReadingOptions::applyAtLaunch() { GlobalVar::language = storyLanguage(); }
 
 bool ReadingOptions::wordMarking() { return QueltoUserData::LoadBoolData(kWordMarkingKey, false); }
 
-void ReadingOptions::setWordMarking(bool on) { QueltoUserData::SaveBoolData(kWordMarkingKey, on); }
+void ReadingOptions::setWordMarking(bool on) {
+  QueltoUserData::SaveBoolData(kWordMarkingKey, on, QueltoUserData::ownFillerIndex);
+}
 
 int ReadingOptions::lastPage() {
   int stored = QueltoUserData::LoadIntData(kLastPageKey, kNoPage);
@@ -50,5 +52,5 @@ void ReadingOptions::setLastPage(int page) {
     engine::log("ReadingOptions: no story page %d; kept %d", page, lastPage());
     return;
   }
-  QueltoUserData::SaveIntData(kLastPageKey, page);
+  QueltoUserData::SaveIntData(kLastPageKey, page, QueltoUserData::ownFillerIndex);
 }

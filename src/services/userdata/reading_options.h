@@ -1,7 +1,9 @@
 // The reader's options, kept between launches as scrambled entries of the settings store: the
 // story's language, whether the spoken word is marked, and the last story page opened. Each has
 // a default that leaves the book as it is when the option is never used (Indonesian, off, none);
-// a stored value out of its range reads as the default.
+// a stored value out of its range reads as the default. Their filler letters come from the
+// store's own generator: the last page is written on every page opened, and the shared one
+// decides the gate's question.
 #pragma once
 
 class ReadingOptions {

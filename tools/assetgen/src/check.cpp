@@ -12,6 +12,8 @@
 #include "engine/io/files.h"
 #include "ogg_reader.h"
 #include "sound_check.h"
+#include "word_check.h"
+#include "word_times.h"
 
 namespace assetgen {
 
@@ -113,12 +115,16 @@ CheckReport checkPack(const Manifest& manifest, const std::vector<std::string>& 
         report.tooLong.push_back(entry.file + ": " + format(seconds) + " s, at most " +
                                  format(limit) + " s");
       loudness.add(entry, *pcm, report.wrongLoudness);
+      if (entry.make == "narration") checkWordTimes(entry, seconds, report.wrongWordTimes);
     }
   }
   loudness.comparePages(manifest, report.wrongLoudness);
   report.loudness = loudness.measured();
   std::set<std::string> known;
-  for (const auto& entry : manifest.entries()) known.insert(entry.file);
+  for (const auto& entry : manifest.entries()) {
+    known.insert(entry.file);
+    if (entry.make == "narration") known.insert(wordTimesPath(entry.file).string());
+  }
   const auto& sources = engine::files::sources();
   for (size_t i = 0; i + 1 < sources.size(); ++i)
     for (const auto& name : sources[i]->list())

@@ -17,6 +17,7 @@ struct CheckReport {
   std::vector<std::string> undecodable;
   std::vector<std::string> tooLong;
   std::vector<std::string> wrongLoudness;
+  std::vector<std::string> wrongWordTimes;
   // The loudness of every sound, in LUFS, by file.
   std::map<std::string, double> loudness;
   // Not faults: the files taken from a location before the last (a studio's own, laid over the
@@ -26,7 +27,7 @@ struct CheckReport {
 
   bool ok() const {
     return missing.empty() && wrongSize.empty() && wrongSheet.empty() && undecodable.empty() &&
-           tooLong.empty() && wrongLoudness.empty();
+           tooLong.empty() && wrongLoudness.empty() && wrongWordTimes.empty();
   }
 };
 

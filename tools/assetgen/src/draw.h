@@ -47,6 +47,8 @@ void addPanelDrawers(DrawerTable& table);
 void addGameDrawers(DrawerTable& table);
 // The game chooser's cards; part of the game table.
 void addGameCardDrawers(DrawerTable& table);
+// The readers' additions (the page chooser's ribbon).
+void addReadingDrawers(DrawerTable& table);
 // The parents' options and progress pages (draw_parents.cpp).
 void addParentDrawers(DrawerTable& table);
 

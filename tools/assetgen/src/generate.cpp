@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -106,8 +107,26 @@ cairo_surface_t* previewPicture(const Manifest& manifest, const nlohmann::json& 
   return out;
 }
 
+// The story's lines by language: {"id": narration.json, "en": narration_en.json}.
+using StoryLines = std::map<std::string, nlohmann::json>;
+
+const std::string& narrationLine(const StoryLines& lines, const std::string& language,
+                                 const nlohmann::json& d) {
+  const auto found = lines.find(language);
+  if (found == lines.end()) throw std::runtime_error("no story text in \"" + language + "\"");
+  const auto page = std::to_string(d.at("page").get<int>());
+  const auto line = std::to_string(d.at("line").get<int>());
+  return found->second.at(page).at(line).get_ref<const std::string&>();
+}
+
+void writeText(const std::string& text, const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  out << text << "\n";
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
 void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::json& pages,
-               const nlohmann::json& narration, const GenerateOptions& options) {
+               const StoryLines& narration, const GenerateOptions& options) {
   const fs::path path = options.out / entry.file;
   fs::create_directories(path.parent_path());
   const auto& d = entry.data;
@@ -131,11 +150,17 @@ void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::jso
         samples =
             synthMusic(d.at("tune"), d.at("seconds"), d.value("bed", ""), d.value("loop", true));
       } else if (entry.make == "speech") {
-        samples = speakAs(d.at("text"), d.at("speaker"), d.value("manner", "say"));
+        samples = speakAs(d.at("text"), d.at("speaker"), d.value("manner", "say"),
+                          d.value("language", "id"));
       } else if (entry.make == "narration") {
-        const auto page = std::to_string(d.at("page").get<int>());
-        const auto line = std::to_string(d.at("line").get<int>());
-        samples = narrate(narration.at(page).at(line), d.at("max_seconds"));
+        const std::string language = d.value("language", "id");
+        const std::string& text = narrationLine(narration, language, d);
+        Narration spoken = narrate(text, d.at("max_seconds"), language);
+        samples = std::move(spoken.samples);
+        const fs::path words = wordTimesPath(path);
+        writeText(wordTimesJson(text, spoken.words, samples.size() / double(kSampleRate)).dump(),
+                  partPath(words));
+        finish(words);
       } else {
         throw std::runtime_error("no way to make the sound " + entry.file);
       }
@@ -160,7 +185,8 @@ void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::jso
 void generatePack(const GenerateOptions& options) {
   const Manifest manifest = Manifest::load(options.content / "manifest.json");
   const auto pages = readJson(options.content / "story" / "pages.json");
-  const auto narration = readJson(options.content / "story" / "narration.json");
+  const StoryLines narration = {{"id", readJson(options.content / "story" / "narration.json")},
+                                {"en", readJson(options.content / "story" / "narration_en.json")}};
   setContentDir(options.content);
   std::string fonts[3];
   for (const auto& entry : manifest.entries()) {

@@ -70,15 +70,16 @@ int check(int argc, char** argv) {
   for (const auto& f : report.undecodable) std::printf("undecodable: %s\n", f.c_str());
   for (const auto& f : report.tooLong) std::printf("too long: %s\n", f.c_str());
   for (const auto& f : report.wrongLoudness) std::printf("wrong loudness: %s\n", f.c_str());
+  for (const auto& f : report.wrongWordTimes) std::printf("wrong word times: %s\n", f.c_str());
   if (flag(argc, argv, "--loudness"))
     for (const auto& [file, lufs] : report.loudness)
       std::printf("%7.1f LUFS  %s\n", lufs, file.c_str());
   std::printf(
       "%zu files checked (%zu from the studio): %zu missing, %zu wrong size, %zu wrong sheet, "
-      "%zu undecodable, %zu too long, %zu wrong loudness\n",
+      "%zu undecodable, %zu too long, %zu wrong loudness, %zu wrong word times\n",
       manifest.entries().size(), report.fromOverlay.size(), report.missing.size(),
       report.wrongSize.size(), report.wrongSheet.size(), report.undecodable.size(),
-      report.tooLong.size(), report.wrongLoudness.size());
+      report.tooLong.size(), report.wrongLoudness.size(), report.wrongWordTimes.size());
   return report.ok() ? 0 : 1;
 }
 
@@ -142,9 +143,10 @@ int main(int argc, char** argv) {
       assetgen::zipPack(argv[2], argv[3]);
       return 0;
     }
-    if (command == "speak" && argc == 8)
+    if (command == "speak" && (argc == 8 || argc == 9))
       return assetgen::speakToStdout(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
-                                     std::atoi(argv[6]), argv[7]);
+                                     std::atoi(argv[6]), argv[7],
+                                     argc == 9 ? std::atoi(argv[8]) : -1);
     if (command == "generate") {
       assetgen::GenerateOptions options;
       options.content = option(argc, argv, "--content", NOLU_CONTENT_DIR);

@@ -35,6 +35,7 @@ const DrawerTable& drawers() {
     addInterfaceDrawers(t);
     addGameDrawers(t);
     addCastDrawers(t);
+    addReadingDrawers(t);
     addParentDrawers(t);
     return t;
   }();

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "animals.h"
@@ -45,7 +47,8 @@ const std::map<std::string, VoiceSettings>& voices() {
 
 // The narrator of each language's story folder: a warm voice with a wide, lively pitch range.
 const std::map<std::string, VoiceSettings>& narrators() {
-  static const std::map<std::string, VoiceSettings> table = {{"id", {"id", "f2", 46, 80, 172}}};
+  static const std::map<std::string, VoiceSettings> table = {{"id", {"id", "f2", 46, 80, 172}},
+                                                             {"en", {"en", "f2", 46, 80, 160}}};
   return table;
 }
 
@@ -56,8 +59,26 @@ std::string& speechProgram() {
 
 // Every line is spoken by a fresh process running the engine (this program's "speak"
 // command): espeak-ng carries sound state from one utterance to the next, so lines spoken in one
-// process would depend on what was spoken before them.
-std::vector<float> synthesise(const std::string& ssml, const VoiceSettings& voice) {
+// process would depend on what was spoken before them. The samples come on the child's standard
+// output, the word events it reports on a second pipe, as its descriptor 3.
+struct Synthesis {
+  std::vector<float> samples;
+  std::vector<WordEvent> words;
+};
+
+std::string readAll(int fd) {
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return bytes;
+}
+
+Synthesis synthesise(const std::string& ssml, const VoiceSettings& voice) {
   const std::string pitch = std::to_string(voice.pitch), range = std::to_string(voice.range);
   const std::string rate = std::to_string(voice.rate);
   std::string self = speechProgram();
@@ -69,41 +90,56 @@ std::vector<float> synthesise(const std::string& ssml, const VoiceSettings& voic
                   const_cast<char*>(range.c_str()),
                   const_cast<char*>(rate.c_str()),
                   const_cast<char*>(ssml.c_str()),
+                  const_cast<char*>("3"),
                   nullptr};
-  int out[2];
+  int out[2], words[2];
   if (pipe(out) != 0) throw std::runtime_error("cannot open a pipe for the speech engine");
+  if (pipe(words) != 0) {
+    close(out[0]);
+    close(out[1]);
+    throw std::runtime_error("cannot open a pipe for the speech engine");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  // The reading ends are closed first: one of them may be descriptor 3 itself.
   posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, words[0]);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, words[1], 3);
   pid_t child = 0;
   const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
+  close(words[1]);
   if (spawned != 0) {
     close(out[0]);
+    close(words[0]);
     throw std::runtime_error("cannot start the speech engine");
   }
-  std::vector<short> pcm;
-  short buffer[4096];
-  for (;;) {
-    const ssize_t got = read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    pcm.insert(pcm.end(), buffer, buffer + got / static_cast<ssize_t>(sizeof(short)));
-  }
-  close(out[0]);
+  // The events are few and written after the samples: they wait in their pipe meanwhile.
+  const std::string pcm = readAll(out[0]);
+  const std::string events = readAll(words[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || pcm.empty())
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || pcm.size() < sizeof(short))
     throw std::runtime_error("the speech engine failed on: " + ssml);
-  std::vector<float> samples(pcm.size());
-  for (size_t i = 0; i < pcm.size(); ++i) samples[i] = pcm[i] / 32768.0f;
-  return samples;
+  Synthesis result;
+  result.samples.resize(pcm.size() / sizeof(short));
+  for (size_t i = 0; i < result.samples.size(); ++i) {
+    short sample;
+    std::memcpy(&sample, pcm.data() + i * sizeof(short), sizeof sample);
+    result.samples[i] = sample / 32768.0f;
+  }
+  std::istringstream lines(events);
+  for (WordEvent e{}; lines >> e.textPosition >> e.sample;) result.words.push_back(e);
+  return result;
 }
 
-// Leading and trailing silence off, with a short fade at both ends.
-std::vector<float> trim(std::vector<float> samples) {
-  size_t first = 0, last = samples.size();
+// Leading and trailing silence off, with a short fade at both ends; first: the sample it starts
+// at.
+std::vector<float> trim(std::vector<float> samples, size_t& first) {
+  first = 0;
+  size_t last = samples.size();
   while (first < last && std::abs(samples[first]) < 0.004f) ++first;
   while (last > first && std::abs(samples[last - 1]) < 0.004f) --last;
   std::vector<float> out(samples.begin() + static_cast<long>(first),
@@ -180,14 +216,29 @@ Track withRoom(const std::vector<float>& samples, double before, double after, u
   return t;
 }
 
+// An utterance's finished samples, the engine's word events and how the samples were cut from
+// the raw synthesis the events count in.
+struct Spoken {
+  std::vector<float> samples;
+  std::vector<WordEvent> words;
+  SoundCut cut;
+};
+
+Spoken speakCounted(const Utterance& utterance) {
+  Synthesis raw = synthesise(utterance.ssml, utterance.voice);
+  size_t first = 0;
+  Spoken out;
+  out.samples = stretched(trim(std::move(raw.samples), first), utterance.voice.stretch);
+  warm(out.samples, utterance.voice.warmth);
+  out.words = std::move(raw.words);
+  out.cut = {first, utterance.voice.stretch, kSampleRate,
+             out.samples.size() / static_cast<double>(kSampleRate)};
+  return out;
+}
+
 }  // namespace
 
-std::vector<float> speak(const Utterance& utterance) {
-  auto samples =
-      stretched(trim(synthesise(utterance.ssml, utterance.voice)), utterance.voice.stretch);
-  warm(samples, utterance.voice.warmth);
-  return samples;
-}
+std::vector<float> speak(const Utterance& utterance) { return speakCounted(utterance).samples; }
 
 std::string storytellerSsml(const std::string& text) {
   // Sentences end at . ! or ? followed by a space or the end; the last word of each is let down.
@@ -218,7 +269,7 @@ std::string storytellerSsml(const std::string& text) {
 }
 
 std::vector<float> speakAs(const std::string& text, const std::string& speaker,
-                           const std::string& manner) {
+                           const std::string& manner, const std::string& language) {
   const uint32_t seed = seedOf(speaker + text);
   if (manner == "chirp") {
     // Chicks peep; the speech engine only says the word.
@@ -227,6 +278,7 @@ std::vector<float> speakAs(const std::string& text, const std::string& speaker,
     return t.samples;
   }
   VoiceSettings voice = voiceOf(speaker);
+  voice.language = language;
   if (manner == "whisper") voice.variant = "whisper";
   if (manner == "crow") {
     // The crow itself is a rooster's; what follows it is said in the rooster's voice.
@@ -250,8 +302,7 @@ std::vector<float> speakAs(const std::string& text, const std::string& speaker,
   return samples;
 }
 
-std::vector<float> narrate(const std::string& text, double maxSeconds,
-                           const std::string& language) {
+Narration narrate(const std::string& text, double maxSeconds, const std::string& language) {
   const auto found = narrators().find(language);
   if (found == narrators().end()) throw std::runtime_error("no narrator for \"" + language + "\"");
   VoiceSettings voice = found->second;
@@ -259,8 +310,12 @@ std::vector<float> narrate(const std::string& text, double maxSeconds,
   // Leave a little room under the limit; speed up in steps until the line fits.
   const double limit = maxSeconds - 0.3;
   for (; voice.rate <= 320; voice.rate += 10) {
-    auto samples = speak({ssml, voice});
-    if (samples.size() <= limit * kSampleRate) return samples;
+    Spoken spoken = speakCounted({ssml, voice});
+    if (spoken.samples.size() > limit * kSampleRate) continue;
+    Narration out;
+    out.words = timeWords(text, ssml, spoken.words, spoken.cut);
+    out.samples = std::move(spoken.samples);
+    return out;
   }
   throw std::runtime_error("the narration line is too long to speak in time: " + text);
 }
@@ -272,9 +327,16 @@ namespace assetgen {
 namespace {
 
 std::vector<short>* collecting = nullptr;
+std::string* collectingWords = nullptr;
 
-int collect(short* wav, int count, espeak_EVENT*) {
+int collect(short* wav, int count, espeak_EVENT* events) {
   if (wav && collecting) collecting->insert(collecting->end(), wav, wav + count);
+  for (; events && events->type != espeakEVENT_LIST_TERMINATED; ++events) {
+    // A word of no length is the engine's mark at the end of the text, not a word.
+    if (events->type != espeakEVENT_WORD || events->length <= 0 || !collectingWords) continue;
+    *collectingWords +=
+        std::to_string(events->text_position) + " " + std::to_string(events->sample) + "\n";
+  }
   return 0;
 }
 
@@ -283,7 +345,7 @@ int collect(short* wav, int count, espeak_EVENT*) {
 void setSpeechProgram(const std::string& path) { speechProgram() = path; }
 
 int speakToStdout(const std::string& language, const std::string& variant, int pitch, int range,
-                  int rate, const std::string& ssml) {
+                  int rate, const std::string& ssml, int wordsFd) {
   if (espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0) != kSampleRate) return 1;
   espeak_SetSynthCallback(collect);
   const std::string name = language + "+" + variant;
@@ -294,12 +356,18 @@ int speakToStdout(const std::string& language, const std::string& variant, int p
   espeak_SetParameter(espeakPITCH, pitch, 0);
   espeak_SetParameter(espeakRANGE, range, 0);
   std::vector<short> pcm;
+  std::string words;
   collecting = &pcm;
+  collectingWords = &words;
   espeak_Synth(ssml.c_str(), ssml.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML,
                nullptr, nullptr);
   espeak_Synchronize();
   collecting = nullptr;
-  return std::fwrite(pcm.data(), sizeof(short), pcm.size(), stdout) == pcm.size() ? 0 : 1;
+  collectingWords = nullptr;
+  if (std::fwrite(pcm.data(), sizeof(short), pcm.size(), stdout) != pcm.size()) return 1;
+  if (wordsFd < 0) return 0;
+  std::fflush(stdout);
+  return write(wordsFd, words.data(), words.size()) == static_cast<ssize_t>(words.size()) ? 0 : 1;
 }
 
 }  // namespace assetgen

@@ -48,6 +48,13 @@ void NarrationPanel::speak(int line) {
 
 void NarrationPanel::quiet(int line) { lines_.at(line - 1)->setColor(engine::Color3B::black()); }
 
+int NarrationPanel::lineAt(engine::Vec2 point) const {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    if (lines_[i]->isVisible() && engine::hits(lines_[i].get(), point)) return int(i) + 1;
+  }
+  return 0;
+}
+
 void NarrationPanel::slide(bool shown, engine::Node* voiceSwitch, engine::Node* narationSwitch) {
   const layout::NarrationPlaces& to = layout::narration(shown);
   slideTo(panel_.get(), to.panel);

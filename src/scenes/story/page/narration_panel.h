@@ -20,6 +20,9 @@ class NarrationPanel {
   // Line n (1 .. 4) red, the other three black.
   void speak(int line);
   void quiet(int line);
+  engine::Label* line(int n) const { return lines_.at(n - 1).get(); }
+  // The line (1 .. 4) whose text holds the point, in the layer's space; 0 for none.
+  int lineAt(engine::Vec2 point) const;
 
   // Moves the panel, the lines and the two switches to their shown or hidden places over 1 s,
   // from wherever they are; a slide still under way stops where it is.

@@ -1,6 +1,8 @@
 #include "scenes/story/page/story_page.h"
 
 #include "app/custom_var.h"
+#include "app/global_var.h"
+#include "app/story_language.h"
 #include "bridge/quelto_analytics.h"
 #include "engine/actions/actions.h"
 #include "engine/scene/director.h"
@@ -10,9 +12,11 @@
 #include "scenes/common/scene_input.h"
 #include "scenes/story/page/page_turn.h"
 #include "scenes/story/text/story_text.h"
+#include "scenes/story/text/word_times.h"
 #include "services/audio/quelto_audio.h"
 #include "services/progress/progress_record.h"
 #include "services/userdata/parent_options.h"
+#include "services/userdata/reading_options.h"
 
 namespace story {
 namespace {
@@ -21,7 +25,8 @@ constexpr float kFirstLineSeconds = 0.5f;
 constexpr float kAfterLastLineSeconds = 6.8f;
 
 std::string voiceLineName(int page, int line) {
-  return "voice_id/" + std::to_string(page) + "_" + std::to_string(line);
+  return "voice_" + languageCode(GlobalVar::language) + "/" + std::to_string(page) + "_" +
+         std::to_string(line);
 }
 
 progress::ReadingMode readingMode() {
@@ -35,13 +40,24 @@ void StoryPage::build(BoundPage page, PageProtocol protocol) {
   protocol_ = std::move(protocol);
   QueltoAnalytics::logScreen(pageSceneName(page_.page.number));
   progress::ProgressRecord::pageOpened(readingMode());
+  if (ReadingOptions::lastPage() != page_.page.number) {
+    ReadingOptions::setLastPage(page_.page.number);
+  }
 
   parts_.make(page_.page.number, page_.parts);
-  narration_.make(narrationLines(page_.page.number));
+  const std::array<std::string, 4> lines = narrationLines(page_.page.number);
+  narration_.make(lines);
   parts_.setUp();
   narration_.place(CustomVar::showNaration);
   parts_.addTo(layer_);
   narration_.addTo(layer_);
+  if (ReadingOptions::wordMarking()) {
+    std::array<std::optional<LineWords>, 4> words;
+    for (int n = 1; n <= 4; ++n) {
+      words[n - 1] = lineWords(voiceLineName(page_.page.number, n), lines[n - 1]);
+    }
+    marks_.make(layer_, std::move(words));
+  }
   buttons_.make(protocol_.defaultButtonCallback, CustomVar::showNaration);
   buttons_.addTo(layer_);
   // The characters' hit rectangles, last in the tree (they draw nothing).
@@ -91,14 +107,35 @@ void StoryPage::sVoice() {
 
 void StoryPage::sVoiceLine(int line) {
   if (!CustomVar::playVoice) return;
+  speakLine(line);
+}
+
+void StoryPage::speakLine(int line) {
   narration_.speak(line);
   // A parent may read aloud in read to me: the line is marked on its time, without the voice.
-  if (CustomVar::autoPlay && !ParentOptions::readToMeVoice()) {
-    voiceIds_.at(line - 1) = -1;
-    return;
+  const bool voiced = !CustomVar::autoPlay || ParentOptions::readToMeVoice();
+  const int id =
+      voiced ? QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false) : -1;
+  voiceIds_.at(line - 1) = id;
+  // The word marks follow the voice: none when it does not play.
+  if (id != -1) {
+    marks_.follow(*narration_.line(line), line);
+  } else {
+    marks_.stop();
   }
-  voiceIds_.at(line - 1) =
-      QueltoAudio::playEffect(voiceLineName(page_.page.number, line), false, false);
+}
+
+void StoryPage::hearLineAgain(int line) {
+  if (!CustomVar::playVoice) return;
+  // The narration's later lines would talk over the line asked for: the timeline ends here, as
+  // after its last line, but the page stays where it is.
+  layer_.stopAllActions();
+  stopVoices();
+  speakLine(line);
+}
+
+void StoryPage::stopVoices() {
+  for (int id : voiceIds_) QueltoAudio::stop(id);
 }
 
 void StoryPage::countRead() {
@@ -116,6 +153,7 @@ void StoryPage::cekOtomatis() {
     protocol_.afterClosing();
   }
   narration_.quiet(4);
+  marks_.stop();
   buttons_.voiceSwitch()->setSelectedIndex(1);
 }
 
@@ -148,7 +186,8 @@ void StoryPage::switchVoice(bool on) {
     return;
   }
   CustomVar::playVoice = false;
-  for (int id : voiceIds_) QueltoAudio::stop(id);
+  stopVoices();
+  marks_.stop();
 }
 
 void StoryPage::switchNaration(bool shown) {
@@ -164,6 +203,7 @@ void StoryPage::afterClosing() {
   QueltoAudio::stopAllEffects();
   QueltoAudio::stopBackgroundMusic();
   layer_.stopAllActions();
+  marks_.stop();
   if (CustomVar::autoPlay) CustomVar::playVoice = true;
   if (closingTarget_ == ClosingTarget::Next) countRead();
   const PageTurn turn = pageTurn(page_.page.number, closingTarget_);
@@ -173,7 +213,12 @@ void StoryPage::afterClosing() {
 
 bool StoryPage::touchBegan(engine::Vec2 location) {
   if (CustomVar::autoPlay && !page_.page.tapsInAutoPlay) return false;
-  if (const BoundCharacter* hit = cast_.hitTest(location)) hit->playAnim();
+  // A character keeps the taps it answers, also where its rectangle lies under a line.
+  if (const BoundCharacter* hit = cast_.hitTest(location)) {
+    hit->playAnim();
+  } else if (!CustomVar::autoPlay) {
+    if (int line = narration_.lineAt(location)) hearLineAgain(line);
+  }
   return true;
 }
 

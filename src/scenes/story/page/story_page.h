@@ -18,6 +18,7 @@
 #include "scenes/story/page/page_cast.h"
 #include "scenes/story/page/page_parts.h"
 #include "scenes/story/page/page_turn.h"
+#include "scenes/story/page/word_marks.h"
 
 namespace story {
 
@@ -67,6 +68,11 @@ class StoryPage {
 
  private:
   void bounceThenClose(engine::Node* button, ClosingTarget target);
+  // Line n red and its voice played; the id is kept as voice id n.
+  void speakLine(int line);
+  // Read by myself, a tap on a line: that line again from its start, the narration stopped.
+  void hearLineAgain(int line);
+  void stopVoices();
   void switchVoice(bool on);
   void switchNaration(bool shown);
   // For the progress record: the narration has ended or the page is turned forward.
@@ -77,6 +83,7 @@ class StoryPage {
   PageProtocol protocol_;
   PageParts parts_;
   NarrationPanel narration_;
+  WordMarks marks_;
   PageButtons buttons_;
   PageCast cast_;
   ClosingTarget closingTarget_ = ClosingTarget::Home;

@@ -62,7 +62,7 @@ void SceneTamat::makeNodes() {
   background->addChild(title);
 
   auto heading =
-      textBox("Pesan Moral", "fonts/ARLRDBD.TTF", 60, {600, 70}, {498, 550}, {0, 68, 110});
+      textBox(story::moralHeading(), "fonts/ARLRDBD.TTF", 60, {600, 70}, {498, 550}, {0, 68, 110});
   auto moral =
       textBox(story::moral(), "fonts/MarkerFelt.ttf", 30, {600, 400}, {498, 284}, {0, 117, 191});
   heading->setName("MoralHeading");
