@@ -477,6 +477,212 @@ void arena(cairo_t* cr) {
 
 }  // namespace
 
+// A royal parasol (songsong agung): a gilt dome with a fringed rim on a tall pole.
+void royalParasol(cairo_t* cr, double x, double base, double top, double half) {
+  const Rgb gilt = Rgb::hex(0xe8b64a);
+  tube(cr, {{x, base}, {x, top}}, 6, Rgb::hex(0x7a4a22), 1.6);
+  cairo_move_to(cr, x - half, top - 10);
+  cairo_curve_to(cr, x - half * 0.9, top + half * 0.45, x + half * 0.9, top + half * 0.45, x + half,
+                 top - 10);
+  cairo_close_path(cr);
+  shade(cr, gilt, 2);
+  // Its three painted bands and the fringe.
+  for (int i = 1; i <= 2; ++i) {
+    const double k = i / 3.0;
+    cairo_move_to(cr, x - half * (1 - k * 0.45), top - 10 + half * 0.2 * k);
+    cairo_curve_to(cr, x - half * 0.5, top + half * 0.1 * k + 6, x + half * 0.5,
+                   top + half * 0.1 * k + 6, x + half * (1 - k * 0.45), top - 10 + half * 0.2 * k);
+  }
+  line(cr, Rgb::hex(0xa8242c), 3);
+  for (double fx = x - half + 6; fx < x + half - 2; fx += 11) {
+    cairo_move_to(cr, fx - 5, top - 10);
+    cairo_line_to(cr, fx, top - 24);
+    cairo_line_to(cr, fx + 5, top - 10);
+  }
+  cairo_close_path(cr);
+  shade(cr, gilt.darker(0.12), 1.2);
+  ellipse(cr, x, top + half * 0.36, 6, 8);
+  shade(cr, gilt.lighter(0.1), 1.4);
+}
+
+// The gunungan: the tree-of-life mountain of the shadow play, carved in the screen.
+void gunungan(cairo_t* cr, Pt base, double w, double h, const Rgb& colour) {
+  cairo_move_to(cr, base.x - w / 2, base.y);
+  cairo_curve_to(cr, base.x - w * 0.55, base.y + h * 0.45, base.x - w * 0.18, base.y + h * 0.8,
+                 base.x, base.y + h);
+  cairo_curve_to(cr, base.x + w * 0.18, base.y + h * 0.8, base.x + w * 0.55, base.y + h * 0.45,
+                 base.x + w / 2, base.y);
+  cairo_close_path(cr);
+  shade(cr, colour, 1.8);
+  // The tree in it: a trunk and curling branches.
+  cairo_move_to(cr, base.x, base.y + h * 0.12);
+  cairo_line_to(cr, base.x, base.y + h * 0.86);
+  for (int k = 1; k <= 4; ++k) {
+    const double y = base.y + h * (0.2 + k * 0.14), s = w * (0.36 - k * 0.06);
+    for (int side : {-1, 1}) {
+      cairo_move_to(cr, base.x, y - h * 0.06);
+      cairo_curve_to(cr, base.x + side * s * 0.5, y, base.x + side * s, y + h * 0.02,
+                     base.x + side * s * 0.9, y + h * 0.08);
+    }
+  }
+  line(cr, colour.darker(0.35), 2.2);
+  // The gate at its foot.
+  cairo_rectangle(cr, base.x - w * 0.16, base.y + 4, w * 0.32, h * 0.14);
+  shade(cr, colour.darker(0.2), 1.6);
+}
+
+// The throne room in the late afternoon: red lacquer and gilt, the throne's carved screen with a
+// gunungan, royal parasols, high lattice windows throwing the low sun across the floor, and the
+// stepped dais the throne stands on.
+void throneRoom(cairo_t* cr) {
+  const Rgb lacquer = Rgb::hex(0x8e2f26), gilt = Rgb::hex(0xe8b64a);
+  const double floorY = 300;
+  cairo_rectangle(cr, -2, floorY, 1028, 770 - floorY);
+  linear(cr, 0, 768, 0, floorY, lacquer.darker(0.25), lacquer);
+  cairo_fill(cr);
+  // Lacquered panels framed in gilt.
+  for (double x = 12; x < 1024; x += 125) {
+    box(cr, x, floorY + 24, 101, 250, 4, lacquer.darker(0.08), 1.4);
+    cairo_rectangle(cr, x + 8, floorY + 32, 85, 234);
+    line(cr, gilt, 1.4, 0.7);
+    // A gilt lozenge with a flower.
+    const Pt c{x + 50.5, floorY + 150};
+    cairo_move_to(cr, c.x, c.y + 30);
+    cairo_line_to(cr, c.x + 22, c.y);
+    cairo_line_to(cr, c.x, c.y - 30);
+    cairo_line_to(cr, c.x - 22, c.y);
+    cairo_close_path(cr);
+    shade(cr, gilt.darker(0.1), 1.2);
+    ellipse(cr, c.x, c.y, 7, 7);
+    shade(cr, lacquer, 1);
+  }
+  // High lattice windows with the low sun behind them.
+  for (const double x : {220.0, 740.0}) {
+    archWindow(cr, x, 600, 84, 110, Rgb::hex(0xffe2a6), Rgb::hex(0x6b2a1e));
+    lightPool(cr, {x + 42, 650}, 90, 70, Rgb::hex(0xffe7b0), 0.35);
+  }
+  hallCeiling(cr, 700, lacquer.darker(0.12));
+  // The carved screen behind the throne, with its gunungan, and the parasols.
+  cairo_rectangle(cr, 382, floorY, 260, 360);
+  shade(cr, Rgb::hex(0x6b2a1e), 2);
+  cairo_rectangle(cr, 394, floorY + 10, 236, 338);
+  shade(cr, lacquer.darker(0.15), 1.4);
+  gunungan(cr, {512, 470}, 150, 176, gilt);
+  tiledFloor(cr, floorY, Rgb::hex(0xdcc9a4), 512);
+  // The dais and its two steps.
+  const Rgb stone = Rgb::hex(0xe9dcc0);
+  cairo_rectangle(cr, 318, 132, 388, 168);
+  linear(cr, 0, 300, 0, 132, stone.darker(0.1), stone);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i) {
+    const double y = 132 - i * 22, inset = -i * 26;
+    cairo_rectangle(cr, 318 + inset, y - 22, 388 - 2 * inset, 22);
+    shade(cr, stone.darker(0.06 + i * 0.03), 1.6);
+    cairo_move_to(cr, 318 + inset, y - 2);
+    cairo_line_to(cr, 706 - inset, y - 2);
+    line(cr, gilt, 2, 0.8);
+  }
+  for (const double x : {334.0, 690.0}) royalParasol(cr, x, 132, 540, 54);
+  // The sun's shafts from the windows falling across the room.
+  for (const double x : {220.0, 740.0}) {
+    cairo_move_to(cr, x + 10, 610);
+    cairo_line_to(cr, x + 74, 610);
+    cairo_line_to(cr, x + 250, 40);
+    cairo_line_to(cr, x + 90, 40);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 610, 0, 40);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.8, 0.22);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.8, 0.04);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  // Great pillars in front, cut by the screen's edges.
+  carvedPillar(cr, 22, -20, 800, 26, lacquer.lighter(0.05));
+  carvedPillar(cr, 1002, -20, 800, 26, lacquer.lighter(0.05));
+  // Lamps on stands by the dais.
+  for (const double x : {290.0, 734.0}) oilLamp(cr, {x, 150}, 16, true);
+}
+
+// A torch (obor) on a bamboo pole, with its glow.
+void torch(cairo_t* cr, double x, double base, double height, const Layer& layer) {
+  lightPool(cr, {x, base + height + 8}, 60 * layer.scale, 60 * layer.scale, Rgb::hex(0xffc46a),
+            0.5);
+  tube(cr, {{x, base}, {x, base + height}}, 5 * layer.scale, layer.tint(Rgb::hex(0x6b5030)),
+       1.2 * layer.scale);
+  cairo_move_to(cr, x, base + height + 22 * layer.scale);
+  cairo_curve_to(cr, x - 8 * layer.scale, base + height + 10 * layer.scale, x - 5 * layer.scale,
+                 base + height, x, base + height);
+  cairo_curve_to(cr, x + 5 * layer.scale, base + height, x + 8 * layer.scale,
+                 base + height + 10 * layer.scale, x, base + height + 22 * layer.scale);
+  shade(cr, Rgb::hex(0xffb340), 0);
+}
+
+// A gong hanging in its carved stand.
+void gongStand(cairo_t* cr, double x, double base, double size) {
+  const Rgb wood = Rgb::hex(0x7a2a1e), gilt = Rgb::hex(0xe8b64a);
+  for (const double side : {-1.0, 1.0}) {
+    cairo_rectangle(cr, x + side * size * 1.2 - 5, base, 10, size * 2.6);
+    shade(cr, wood, 1.6);
+  }
+  cairo_move_to(cr, x - size * 1.45, base + size * 2.6);
+  cairo_curve_to(cr, x - size * 0.6, base + size * 2.9, x + size * 0.6, base + size * 2.9,
+                 x + size * 1.45, base + size * 2.6);
+  cairo_line_to(cr, x + size * 1.45, base + size * 2.45);
+  cairo_line_to(cr, x - size * 1.45, base + size * 2.45);
+  cairo_close_path(cr);
+  shade(cr, gilt, 1.6);
+  cairo_move_to(cr, x, base + size * 2.45);
+  cairo_line_to(cr, x, base + size * 2.1);
+  line(cr, Rgb::hex(0x3a2a20), 2);
+  ellipse(cr, x, base + size * 1.25, size * 0.9, size * 0.9);
+  shade(cr, Rgb::hex(0xc9952f), 1.8);
+  ellipse(cr, x, base + size * 1.25, size * 0.28, size * 0.28);
+  shade(cr, Rgb::hex(0xe8b64a), 1.4);
+}
+
+// The palace's pendopo at night, where the king receives Bayuseta: the open pavilion's stepped
+// ceiling and its pillars lit by hanging lamps, a gong at the back, and beyond the open sides the
+// courtyard under the moon with torches and the dark roofs of the palace.
+void pendopoNight(cairo_t* cr) {
+  skyGradient(cr, Rgb::hex(0x141d3a), Rgb::hex(0x33466e));
+  stars(cr, 420, 60, 1010);
+  moonDisc(cr, {868, 600}, 34);
+  const Layer far{Depth::Far, Rgb::hex(0x33466e)};
+  const Layer middle{Depth::Middle, Rgb::hex(0x33466e)};
+  // The palace roofs and trees across the courtyard, dark against the sky.
+  for (const double x : {140.0, 512.0, 884.0})
+    joglo(cr, x, 372, 150, 80, far.tint(Rgb::hex(0x4a3a3a)), far);
+  uint32_t seed = 31;
+  for (const double x : {40.0, 330.0, 700.0, 1000.0})
+    broadleafTree(cr, x, 330, 120, Rgb::hex(0x2f4a3a), far, seed++);
+  groundBand(cr, 340, 4, 10, Rgb::hex(0x3a4a3a), Rgb::hex(0x344232), middle);
+  for (const double x : {60.0, 300.0, 720.0, 960.0}) torch(cr, x, 320, 40, middle);
+  // The pavilion's floor, raised above the courtyard, and its edge.
+  tiledFloor(cr, 300, Rgb::hex(0xb08e68), 512);
+  cairo_rectangle(cr, -2, 292, 1028, 12);
+  shade(cr, Rgb::hex(0x6b4a30), 1.6);
+  // Reflections of the lamps on the polished floor.
+  for (const double x : {200.0, 512.0, 824.0})
+    lightPool(cr, {x, 200}, 170, 70, Rgb::hex(0xffd98a), 0.3);
+  gongStand(cr, 600, 300, 26);
+  // The stepped ceiling (tumpang sari) over the pavilion and its four great pillars.
+  hallCeiling(cr, 640, Rgb::hex(0x6b3a22));
+  const Rgb pillar = Rgb::hex(0x8a2f22);
+  for (const double x : {430.0, 594.0}) carvedPillar(cr, x, 298, 646, 12, pillar);
+  for (const double x : {200.0, 512.0, 824.0}) {
+    lightPool(cr, {x, 560}, 120, 110, Rgb::hex(0xffd98a), 0.35);
+    cairo_move_to(cr, x, 640);
+    cairo_line_to(cr, x, 590);
+    line(cr, Rgb::hex(0x6b4420), 1.6);
+    oilLamp(cr, {x, 572}, 24, true);
+  }
+  carvedPillar(cr, 20, -20, 660, 26, pillar.lighter(0.05));
+  carvedPillar(cr, 1004, -20, 660, 26, pillar.lighter(0.05));
+  // Warm lamplight in the pavilion, the night's blue at the edges.
+  lightPool(cr, {512, 420}, 600, 360, Rgb::hex(0xffc46a), 0.12);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -488,6 +694,8 @@ void addStoryBackdrops(SceneryTable& table) {
   table["waterfall"] = inDesign(waterfall);
   table["yard"] = inDesign(yard);
   table["arena"] = inDesign(arena);
+  table["throne_room"] = inDesign(throneRoom);
+  table["pendopo_night"] = inDesign(pendopoNight);
 }
 
 }  // namespace assetgen

@@ -17,6 +17,8 @@ const CastTable& cast() {
     addPage06(t);
     addPage07(t);
     addPage08(t);
+    addPage09(t);
+    addPage10(t);
     return t;
   }();
   return table;

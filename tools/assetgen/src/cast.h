@@ -86,6 +86,8 @@ void addPage05(CastTable& table);
 void addPage06(CastTable& table);
 void addPage07(CastTable& table);
 void addPage08(CastTable& table);
+void addPage09(CastTable& table);
+void addPage10(CastTable& table);
 
 // What page 5's backdrop draws of its cast: the parts of a figure that never move and lie
 // between the pictures of its moving parts.

@@ -31,9 +31,10 @@ std::vector<Pt> faceOutline(Pt c, double r, const Style& s) {
 
 Rgb browColour(const Style& s) { return s.old ? s.hair.darker(0.1) : s.hair; }
 
-void brows(cairo_t* cr, Pt c, double r, double dx, const Style& s, Mood mood, double lw) {
+void brows(cairo_t* cr, Pt c, double r, double dx, const Style& s, Mood mood, double lift,
+           double lw) {
   for (int k : {-1, 1}) {
-    const double ex = c.x + dx + k * 0.35 * r, ey = c.y + (s.child ? 0.3 : 0.33) * r;
+    const double ex = c.x + dx + k * 0.35 * r, ey = c.y + ((s.child ? 0.3 : 0.33) + lift) * r;
     double inner = 0.02, outer = 0;
     switch (mood) {
       case Mood::Joy:
@@ -488,7 +489,7 @@ void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face,
     flat(cr, angry ? Rgb::hex(0xe05050) : Rgb::hex(0xf28c8c), angry ? 0.45 : 0.35);
   }
   for (int k : {-1, 1}) drawEye(cr, {c.x + dx + k * 0.35 * r, eyeY}, eyeR, face, k, s.skin, lw);
-  brows(cr, c, r, dx, s, face.mood, lw);
+  brows(cr, c, r, dx, s, face.mood, face.browLift, lw);
   // Nose.
   const Pt n{c.x + dx * 1.3, c.y - 0.17 * r};
   cairo_move_to(cr, n.x - 0.06 * r, n.y + 0.03 * r);
@@ -538,6 +539,38 @@ void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, doub
   line(cr, s.skin.darker(0.3), lw * 0.7);
   if (s.beard) beard(cr, c, r, dx, s, lw, true, false);
   cairo_restore(cr);
+}
+
+void drawMouthHole(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {
+  const double mx = c.x + face.facing * 0.18 * r * 1.1, j = face.jawLine;
+  cairo_save(cr);
+  smoothLoop(cr, faceOutline(c, r, s));
+  cairo_clip(cr);
+  cairo_rectangle(cr, mx - 0.42 * r, c.y - 1.4 * r, 0.84 * r, (1.4 - j) * r);
+  flat(cr, Rgb::hex(0x5a1f1f));
+  cairo_restore(cr);
+  const double my = c.y - j * r;
+  cairo_move_to(cr, mx - 0.2 * r, my + 0.03 * r);
+  cairo_curve_to(cr, mx - 0.07 * r, my - 0.02 * r, mx + 0.07 * r, my - 0.02 * r, mx + 0.2 * r,
+                 my + 0.03 * r);
+  line(cr, kInk, lw * 0.9);
+}
+
+void drawJawOver(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {
+  const double mx = c.x + face.facing * 0.18 * r * 1.1, j = face.jawLine;
+  const double grow = lw * 0.6;
+  cairo_save(cr);
+  cairo_rectangle(cr, mx - 0.42 * r - grow, c.y - 2 * r, 0.84 * r + 2 * grow, (2 - j) * r);
+  cairo_clip(cr);
+  smoothLoop(cr, faceOutline(c, r, s));
+  shade(cr, s.skin, lw);
+  cairo_restore(cr);
+  const double lip = c.y - (j + 0.22 * (1 - j) / 0.62) * r;
+  cairo_move_to(cr, mx - 0.14 * r, lip);
+  cairo_curve_to(cr, mx - 0.05 * r, lip - 0.06 * r, mx + 0.05 * r, lip - 0.06 * r, mx + 0.14 * r,
+                 lip);
+  line(cr, s.skin.darker(0.3), lw * 0.7);
+  if (s.beard) beard(cr, c, r, face.facing * 0.18 * r, s, lw, true, false);
 }
 
 void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {

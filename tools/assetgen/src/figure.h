@@ -30,7 +30,8 @@ struct Face {
   double jawOverlap = 0.23;  // how far that jaw reaches up behind the face, in radii
   bool headwear = true;      // false where a separate crown shows it
   bool tear = false;
-  double tilt = 0;  // degrees, anticlockwise
+  double tilt = 0;      // degrees, anticlockwise
+  double browLift = 0;  // how far above their usual place the brows sit, in radii
 };
 
 // A head with its face, hair and headwear, centred at c with radius r.
@@ -38,6 +39,14 @@ void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& fac
 // A head's lower jaw as its own part, for a head drawn with face.jaw false: the dark inside of
 // the mouth (shown when the part drops), the lower lip, chin and beard.
 void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+// For a head whose lower jaw is a part drawn over it (rather than behind it): the dark inside of
+// the mouth in the jaw's window, and the upper lip; the head is drawn with face.jaw true and
+// face.mouth false first.
+void drawMouthHole(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+// The jaw that covers that window: the face's skin from the lips to the chin, a little wider
+// than the window so that no seam shows.
+void drawJawOver(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+
 // The face alone (eyes, brows, nose, mouth, cheeks), for heads drawn by their own shape.
 void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // An eye of radius-r scale in the given state, used by eye sheets.

@@ -13,6 +13,8 @@ const Rgb kBark = Rgb::hex(0x7a5230);
 
 double rad(double degrees) { return degrees * M_PI / 180; }
 
+}  // namespace
+
 void linear(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& a, const Rgb& b) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
   cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
@@ -20,8 +22,6 @@ void linear(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& 
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
 }
-
-}  // namespace
 
 Rgb Layer::tint(const Rgb& colour) const {
   switch (depth) {

@@ -37,6 +37,8 @@ class Dice {
   uint32_t state_;
 };
 
+// Sets the source to a linear gradient from colour a at (x0, y0) to colour b at (x1, y1).
+void linear(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& a, const Rgb& b);
 // Sky from top colour to horizon colour over the whole page.
 void skyGradient(cairo_t* cr, const Rgb& top, const Rgb& horizon);
 void sunDisc(cairo_t* cr, Pt c, double r, const Rgb& colour);
