@@ -48,6 +48,7 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   random::seed(o.seed);
   files::setSearchPaths(o.assets);
   files::setWritableDir(o.dataDir);
+  files::setDurableWrites(false);
   SettingsStore::instance().open(files::writableDir() + "settings.json");
 
   setPlatform(std::make_unique<HeadlessPlatform>(o.screen));
@@ -67,6 +68,7 @@ Host::~Host() {
   TextureCache::instance().removeAll();
   TextureCache::instance().setDecoder(nullptr);
   files::setSearchPaths({});
+  files::setDurableWrites(true);
   clock::setNow(0);
   clock::setWallEpoch(0, false);
 }
@@ -94,6 +96,11 @@ void Host::advanceFrames(int64_t frames) {
     if (!director.isAnimating()) continue;
     impl_->audio->deliverEnded(impl_->now());
     director.tick(kFrame);
+    // As on the desktop, a scene switch lets go of the pictures the new scene does not show.
+    if (const Scene* running = director.runningScene(); running != impl_->lastRunning) {
+      impl_->lastRunning = running;
+      TextureCache::instance().removeUnusedTextures();
+    }
   }
 }
 

@@ -9,6 +9,10 @@
 #include "engine/headless/host.h"
 #include "engine/input/scripted_input.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace engine::headless {
 
 class HeadlessAudio;
@@ -20,6 +24,7 @@ struct Host::Impl {
   std::function<void(const nlohmann::json&)> listener;
   trace::Sink previousSink;
   HeadlessAudio* audio = nullptr;  // owned by the audio player
+  const Scene* lastRunning = nullptr;
   ScriptedInput input;
 
   double now() const { return static_cast<double>(frame) / kFramesPerSecond; }

@@ -7,6 +7,12 @@
 
 namespace engine::headless {
 
+namespace {
+PixelKeeper keeper = nullptr;
+}  // namespace
+
+void setPixelKeeper(PixelKeeper k) { keeper = k; }
+
 bool decodeImage(const std::string& bytes, Texture& out) {
   if (!pictureRefusal(bytes).empty()) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -24,7 +30,11 @@ bool decodeImage(const std::string& bytes, Texture& out) {
   if (surface == nullptr) return false;
   out.width = surface->w;
   out.height = surface->h;
-  SDL_FreeSurface(surface);
+  if (keeper) {
+    keeper(out, surface);
+  } else {
+    SDL_FreeSurface(surface);
+  }
   return true;
 }
 

@@ -23,6 +23,7 @@ struct State {
   std::vector<std::string> searchPaths;
   std::vector<std::unique_ptr<AssetSource>> sources;  // one per search path that opened
   std::string writableDir;
+  bool durable = true;
 };
 
 State& state() {
@@ -221,7 +222,7 @@ bool writeAtomically(const std::string& fullPath, std::string_view data) {
     log("files: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
   }
-  bool ok = writeFully(fd, data) && ::fsync(fd) == 0;
+  bool ok = writeFully(fd, data) && (!state().durable || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -237,9 +238,12 @@ bool writeAtomically(const std::string& fullPath, std::string_view data) {
     return false;
   }
   // The new name is only durable once the directory entry itself is on disk.
-  if (!syncDirOf(fullPath)) log("files: cannot sync the folder of %s", fullPath.c_str());
+  if (state().durable && !syncDirOf(fullPath))
+    log("files: cannot sync the folder of %s", fullPath.c_str());
   return true;
 }
+
+void setDurableWrites(bool durable) { state().durable = durable; }
 
 int removeStaleTemporaries(const std::string& fullPath) {
   const fs::path file(fullPath);

@@ -42,8 +42,12 @@ constexpr size_t kMaxReadBytes = size_t{64} << 20;
 // with a log line, when it cannot be read or is longer than maxBytes.
 std::optional<std::string> readAll(const std::string& path, size_t maxBytes = kMaxReadBytes);
 
-// Writes through a temporary file and a rename, so the old content or the new one is there.
+// Writes through a temporary file and a rename, so the old content or the new one is there;
+// durable writes (the default) are on the disk, and survive a power cut, before it returns.
 bool writeAtomically(const std::string& fullPath, std::string_view data);
+// Whether writes wait for the disk (the headless backend's data folder is a scratch folder,
+// rewritten at every scene change, where the wait is most of the run's time).
+void setDurableWrites(bool durable);
 // Removes the temporary files that writes of fullPath left behind in processes that have ended
 // (killed half-way through a write); returns how many went.
 int removeStaleTemporaries(const std::string& fullPath);

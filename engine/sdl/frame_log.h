@@ -2,7 +2,8 @@
 // the frame's steps (`t`, seconds), the wall-clock milliseconds of its work (input, steps,
 // drawing; not the wait for the next frame) (`work_ms`), the scene on screen (`scene`: the
 // running scene's layer class, or during a transition the incoming one's) and the frame
-// intervals that were not shown (`dropped`: steps run beyond the first, and those let go).
+// intervals that were not shown (`dropped`: steps run beyond the first, those let go, and frames
+// held back while a transition's pictures were still being decoded).
 #pragma once
 
 #include <cstdio>

@@ -94,14 +94,19 @@ bool FrameLoop::turn(int64_t limit) {
     ++steps_;
   }
   pacer_.took(steps);
-  window_.present(*view);
+  const bool shown = window_.present(*view);
   if (const Scene* running = director.runningScene(); running && running != lastRunning_) {
     lastRunning_ = running;
     if (onSwitch_) onSwitch_();
   }
-  if (log_) {
-    log_->write(clock::now(), (seconds() - start) * 1000, sceneOnScreen(director),
-                steps - 1 + due.dropped);
+  // A frame held back is not shown: its intervals count with the next one shown.
+  notShown_ += steps - 1 + due.dropped;
+  if (!shown) {
+    ++notShown_;
+  } else {
+    if (log_)
+      log_->write(clock::now(), (seconds() - start) * 1000, sceneOnScreen(director), notShown_);
+    notShown_ = 0;
   }
   return true;
 }

@@ -57,6 +57,7 @@ class FrameLoop {
   std::function<void()> onSwitch_;
   const Scene* lastRunning_ = nullptr;
   int64_t steps_ = 0;
+  int notShown_ = 0;  // frame intervals not shown since the last frame logged
   bool wasAnimating_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -28,6 +29,15 @@ struct Pending {
   ~Pending() { SDL_FreeSurface(surface); }
 };
 
+// ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well. Takes the
+// surface.
+SDL_Surface* asArgb(SDL_Surface* surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  return argb;
+}
+
 // Only the formats the book ships, by their signature: SDL_image's other loaders take whatever
 // looks like their format (text holding "<svg", for one) and some leak on damaged input.
 SDL_Surface* decode(const std::string& bytes) {
@@ -40,11 +50,7 @@ SDL_Surface* decode(const std::string& bytes) {
     surface = IMG_LoadJPG_RW(rw);
   }
   SDL_RWclose(rw);
-  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
-  // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well.
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
-  return argb;
+  return asArgb(surface);
 }
 
 // A few threads that decode pictures in the order asked. Never destroyed: textures may be
@@ -106,6 +112,21 @@ std::unordered_set<const void*>& ownHandles() {
   return *handles;
 }
 
+// The job rides along in the texture as one of ours until a renderer takes its pixels.
+void attach(Texture& texture, std::shared_ptr<Pending> job) {
+  {
+    std::lock_guard<std::mutex> lock(handlesMutex());
+    ownHandles().insert(job.get());
+  }
+  texture.handle = std::shared_ptr<void>(job.get(), [job](void* p) mutable {
+    {
+      std::lock_guard<std::mutex> lock(handlesMutex());
+      ownHandles().erase(p);
+    }
+    job.reset();
+  });
+}
+
 }  // namespace
 
 ImageDecoder sdlImageDecoder() {
@@ -126,20 +147,18 @@ ImageDecoder sdlImageDecoder() {
     auto job = std::make_shared<Pending>();
     job->path = out.path;
     job->bytes = bytes;
-    {
-      std::lock_guard<std::mutex> lock(handlesMutex());
-      ownHandles().insert(job.get());
-    }
     Workers::instance().add(job);
-    out.handle = std::shared_ptr<void>(job.get(), [job](void* p) mutable {
-      {
-        std::lock_guard<std::mutex> lock(handlesMutex());
-        ownHandles().erase(p);
-      }
-      job.reset();
-    });
+    attach(out, std::move(job));
     return true;
   };
+}
+
+void keepDecodedSurface(Texture& texture, SDL_Surface* surface) {
+  auto job = std::make_shared<Pending>();
+  job->path = texture.path;
+  job->surface = surface;
+  job->done = true;
+  attach(texture, std::move(job));
 }
 
 Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
@@ -154,7 +173,7 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
   if (!job->done && !wait) return Decode::Pending;
   job->ready.wait(lock, [job] { return job->done; });
   if (!job->surface) log("render: cannot decode picture %s", job->path.c_str());
-  surface = std::exchange(job->surface, nullptr);
+  surface = asArgb(std::exchange(job->surface, nullptr));
   lock.unlock();
   // The pixels have left the texture: another renderer reloads the file.
   texture.handle.reset();

@@ -21,4 +21,8 @@ enum class Decode { Done, Pending, NotOurs };
 // already took them).
 Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface);
 
+// Pixels another decoder made for the texture (in any layout; the surface is taken), kept in it
+// as if this decoder had made them, so that a renderer takes them instead of reading the file.
+void keepDecodedSurface(Texture& texture, SDL_Surface* surface);
+
 }  // namespace engine::sdl

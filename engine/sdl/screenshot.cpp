@@ -1,17 +1,16 @@
 #include "engine/sdl/screenshot.h"
 
 #include <SDL.h>
-#include <png.h>
 
 #include <cerrno>
 #include <cmath>
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/png_writer.h"
 #include "engine/sdl/render/frame_renderer.h"
 #include "engine/sdl/render/name_overlay.h"
 
@@ -54,40 +53,6 @@ Offscreen& offscreen() {
   return *shots;
 }
 
-// The frame as an RGB PNG. Compression is light: screenshots are taken in runs, and the files
-// are read by people and tests, not shipped.
-bool writePng(SDL_Surface* surface, const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) {
-    log("screenshot: cannot write %s: %s", path.c_str(), std::strerror(errno));
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  bool written = false;
-  if (info && setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w),
-                 static_cast<png_uint_32>(surface->h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    // ARGB8888 words are B, G, R, A in memory on a little-endian machine.
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < surface->h; ++y) {
-      png_write_row(png, static_cast<png_const_bytep>(surface->pixels) + y * surface->pitch);
-    }
-    png_write_end(png, nullptr);
-    written = true;
-  }
-  png_destroy_write_struct(&png, &info);
-  if (std::fclose(file) != 0) written = false;
-  if (!written) log("screenshot: cannot write %s", path.c_str());
-  return written;
-}
-
 }  // namespace
 
 bool writeScreenshot(const std::string& pngPath, bool names) {
@@ -110,7 +75,13 @@ bool writeScreenshot(const std::string& pngPath, bool names) {
   // What this frame did not draw is let go, and so are its large pictures: the next screenshot
   // is most often of another page, and the small ones are shared by many screens.
   shots.frame->keepOnlyWhatWasDrawn(kKeptPictureBytes);
-  return writePng(shots.surface, pngPath);
+  errno = 0;
+  if (!writeRgbPng(shots.surface, pngPath)) {
+    log("screenshot: cannot write %s: %s", pngPath.c_str(),
+        errno ? std::strerror(errno) : "the picture could not be compressed");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

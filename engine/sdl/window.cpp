@@ -86,18 +86,19 @@ SDL_Rect Window::bookArea(Size design) const {
   return letterbox(static_cast<int>(px.width), static_cast<int>(px.height), design);
 }
 
-void Window::present(const View& view) {
+bool Window::present(const View& view) {
   const SDL_Rect area = bookArea(view.designResolutionSize());
   // SDL's software renderer draws into the window's surface (made again when the window is
   // resized): pictures are blitted straight into it, into the book's part of it.
   if (software_) frame_->setCanvas(bookCanvas(area));
   SDL_RenderSetViewport(renderer_, &area);
-  frame_->drawFrame(view);
+  if (!frame_->drawFrame(view, true)) return false;
   if (const auto back = backButtonFor(Director::instance(), view.scale())) {
     drawBackButton(renderer_, *back);
   }
   if (names_) names_->draw(view);
   SDL_RenderPresent(renderer_);
+  return true;
 }
 
 SDL_Surface* Window::bookCanvas(const SDL_Rect& area) {

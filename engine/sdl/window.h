@@ -36,8 +36,9 @@ class Window {
   // sides, and the buttons there).
   SDL_Rect bookArea(Size design) const;
   // Draws the frame into the book's area (the bands black), with the tester's overlay when it
-  // is on, and shows it.
-  void present(const View& view);
+  // is on, and shows it; false when the frame is held back (the window shows the one before:
+  // a transition's pictures are not all decoded yet).
+  bool present(const View& view);
   // Fullscreen (on the desktop's resolution) or back to a window; the new state.
   bool toggleFullscreen();
   bool fullscreen() const;

@@ -92,11 +92,16 @@ TEST_F(FilesTest, ReadAllRefusesFilesLongerThanItsLimit) {
 }
 
 TEST_F(FilesTest, WriteAtomicallyReplacesTheFileAndLeavesNoTemporary) {
-  std::string target = dir.file("out.bin");
-  ASSERT_TRUE(files::writeAtomically(target, "old"));
-  ASSERT_TRUE(files::writeAtomically(target, std::string(100000, 'n')));
-  EXPECT_EQ(test::readFile(target), std::string(100000, 'n'));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 3);
+  for (bool durable : {true, false}) {
+    SCOPED_TRACE(durable ? "durable" : "not waiting for the disk");
+    files::setDurableWrites(durable);
+    std::string target = dir.file(durable ? "out.bin" : "quick.bin");
+    ASSERT_TRUE(files::writeAtomically(target, "old"));
+    ASSERT_TRUE(files::writeAtomically(target, std::string(100000, 'n')));
+    EXPECT_EQ(test::readFile(target), std::string(100000, 'n'));
+  }
+  files::setDurableWrites(true);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 4);
 }
 
 TEST_F(FilesTest, FailedWriteIsLoggedAndReportsFalse) {

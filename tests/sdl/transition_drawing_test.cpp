@@ -150,6 +150,51 @@ TEST_F(TransitionDrawingTest, PageCurlCopiedFromTheCanvasLooksAsTheGeneralPathDr
   }
 }
 
+TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheNewPage) {
+  // The new page is a stack of full-screen pictures, more than one frame takes in, the top one
+  // green: a frame drawn before it is ready would show the one below (blue), or black, there.
+  struct Case {
+    const char* name;
+    int pictures;
+  };
+  const Case cases[] = {
+      {"taken in within a few frames", 3},
+      {"more than the frames held back", engine::sdl::FrameRenderer::kMaxHeldFrames + 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& director = engine::Director::instance();
+    director.runWithScene(coloured(kRed));
+    draw();
+    auto layer = engine::Layer::create();
+    for (int i = 0; i < c.pictures; ++i) {
+      const bool top = i == c.pictures - 1;
+      auto sprite = engine::Sprite::create(solidPicture(
+          std::string(c.name) + std::to_string(i) + ".png", 1024, 768, top ? kGreen : kBlue));
+      sprite->setPosition(512, 384);
+      layer->addChild(sprite);
+    }
+    auto page = engine::Scene::create();
+    page->addChild(layer);
+    director.replaceScene(
+        engine::TransitionScene::create(TransitionKind::PageCurlForward, 1, page));
+    director.tick(0);
+    director.tick(0.4f);
+    int held = 0;
+    while (!frame().drawFrame(*director.view(), true)) {
+      ++held;
+      ASSERT_LE(held, engine::sdl::FrameRenderer::kMaxHeldFrames);
+      // Nothing is drawn meanwhile: the window still shows the page before.
+      SDL_RenderFlush(renderer());
+      EXPECT_RGB_NEAR(at(1000, 20), kRed, 0);
+    }
+    SDL_RenderFlush(renderer());
+    EXPECT_GE(held, 1);
+    EXPECT_RGB_NEAR(at(1000, 20), kGreen, kTolerance);
+    director.reset();
+  }
+}
+
 TEST_F(TransitionDrawingTest, TilesGoAlongTheirSweep) {
   struct Case {
     const char* name;

@@ -8,6 +8,7 @@
 #include "engine/scene/transition.h"
 #include "engine/sdl/render/design_mapping.h"
 #include "engine/sdl/render/node_drawer.h"
+#include "engine/sdl/render/node_kinds.h"
 #include "engine/sdl/render/transition_drawing.h"
 
 namespace engine::sdl {
@@ -29,17 +30,50 @@ FrameRenderer::~FrameRenderer() {
   if (snapshot_.pixels) SDL_FreeSurface(snapshot_.pixels);
 }
 
-void FrameRenderer::drawFrame(const View& view) {
+bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
+  res_.textures.beginFrame();
+  res_.labels.beginFrame();
+  const Director& director = Director::instance();
+  const Scene* top = director.topScene();
+  // A transition starts as the new scene's pictures are still being decoded: rather than wait
+  // for them all in one long frame, or show the frame without them, the window keeps showing
+  // its last frame while they come.
+  if (mayHold && top && director.isInTransition() && held_ < kMaxHeldFrames) {
+    res_.textures.waitForPictures(false);
+    if (!picturesReady(*top)) {
+      ++held_;
+      return false;
+    }
+  }
+  held_ = 0;
+  res_.textures.waitForPictures(true);
   SDL_RenderSetClipRect(res_.renderer, nullptr);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
-  res_.textures.beginFrame();
-  res_.labels.beginFrame();
-  // A transition shows little of the new scene at first: its pictures join the frames as their
-  // decoding finishes, instead of holding up the first frame.
-  res_.textures.waitForPictures(!Director::instance().isInTransition());
-  if (const Scene* top = Director::instance().topScene()) drawScene(*top, view);
+  if (top) drawScene(*top, view);
   if (++frames_ % kPurgeEveryFrames == 0) releaseUnused();
+  return true;
+}
+
+bool FrameRenderer::picturesReady(const Node& node) {
+  if (!node.isVisible()) return true;
+  TexturePtr picture;
+  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    picture = sprite->texture();
+  } else if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
+    if (bar->sprite()) picture = bar->sprite()->texture();
+  } else if (auto* particles = dynamic_cast<const Particles*>(&node)) {
+    picture = particles->texture();
+  }
+  bool ready = !picture || res_.textures.ready(picture);
+  // All of them, so that every picture decoded by now is taken in.
+  for (const auto& child : node.children()) ready = picturesReady(*child) && ready;
+  if (auto* transition = dynamic_cast<const TransitionScene*>(&node)) {
+    for (const Scene* scene : {transition->outScene(), transition->inScene()}) {
+      if (scene) ready = picturesReady(*scene) && ready;
+    }
+  }
+  return ready;
 }
 
 FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view) {

@@ -21,8 +21,13 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-  // Clears to black (the bands) and draws the director's top scene with the view's mapping.
-  void drawFrame(const View& view);
+  // Clears to black (the bands) and draws the director's top scene with the view's mapping;
+  // true when drawn. Pictures still being decoded are waited for, unless `mayHold` (a window,
+  // which still shows its last frame): then a transition frame that would lack one of its
+  // pictures is not drawn at all, so that no picture ever pops in (false; the pictures decoded
+  // meanwhile are taken in, a few a frame), for at most kMaxHeldFrames in a row.
+  bool drawFrame(const View& view, bool mayHold = false);
+  static constexpr int kMaxHeldFrames = 10;
   // Draws one scene tree (or transition) over what is there, clipped to the visible area.
   void drawScene(const Scene& scene, const View& view);
   // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
@@ -47,7 +52,11 @@ class FrameRenderer {
 
  private:
   void drawTree(const Scene& scene, const View& view);
+  // Whether every picture the node and its children show is taken in; takes in those decoded,
+  // within the frame's share.
+  bool picturesReady(const Node& node);
   RenderResources res_;
+  int held_ = 0;
   SDL_Texture* target_ = nullptr;
   int targetW_ = 0, targetH_ = 0;
   Snapshot snapshot_;

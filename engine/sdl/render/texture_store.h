@@ -38,6 +38,9 @@ class TextureStore {
   // The picture's plain ARGB pixels, made from the encoded ones on first use (software renderer
   // only; else null), for pictures drawn turned.
   SDL_Surface* plain(const TexturePtr& texture);
+  // Whether the picture is taken in (or failed to load, and never will be): false while it is
+  // still being decoded and not waited for, or over the frame's share.
+  bool ready(const TexturePtr& texture) { return find(texture) != nullptr; }
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).

@@ -1,0 +1,153 @@
+#include "engine/sdl/png_writer.h"
+
+#include <SDL.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+
+// A fixed number of bands, so the file is the same on every machine.
+constexpr int kBands = 8;
+
+// One band of rows, filtered ("sub": each byte less the one a pixel before) and deflated on its
+// own. All bands but the last end on a byte boundary without closing the stream, so joined they
+// make one zlib stream; their checksums combine. Its memory is taken on the calling thread (room
+// for the worst case, touched only as far as it is written), as the workers' own heaps would
+// stay with the process.
+struct Band {
+  int top = 0, bottom = 0;
+  bool last = false;
+  z_stream z{};
+  bool initialised = false;
+  std::unique_ptr<unsigned char[]> row, out;
+  size_t rowBytes = 0, outBytes = 0, written = 0;
+  uLong adler = 1;
+  bool ok = false;
+
+  Band() = default;
+  Band(const Band&) = delete;
+  Band& operator=(const Band&) = delete;
+  ~Band() {
+    if (initialised) deflateEnd(&z);
+  }
+
+  bool prepare(int width, int from, int to, bool isLast) {
+    top = from, bottom = to, last = isLast;
+    // An 8 KiB window and a small hash: screenshots compress nearly as well, in far less memory.
+    initialised = deflateInit2(&z, 1, Z_DEFLATED, -13, 6, Z_DEFAULT_STRATEGY) == Z_OK;
+    if (!initialised) return false;
+    rowBytes = 1 + 3 * static_cast<size_t>(width);
+    // The sync marker and a stored block's overhead come on top of zlib's bound.
+    outBytes = deflateBound(&z, static_cast<uLong>(rowBytes * (to - from))) + 64;
+    row = std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[rowBytes]);
+    out = std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[outBytes]);
+    return row && out;
+  }
+
+  void encode(const SDL_Surface* s) {
+    row[0] = 1;  // the sub filter
+    z.next_out = out.get();
+    z.avail_out = static_cast<uInt>(outBytes);
+    int status = Z_OK;
+    for (int y = top; y < bottom && status == Z_OK; ++y) {
+      // ARGB8888 words are B, G, R, A in memory on a little-endian machine.
+      const auto* px = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+      unsigned char r = 0, g = 0, b = 0;
+      for (int x = 0; x < s->w; ++x, px += 4) {
+        unsigned char* o = &row[1 + 3 * static_cast<size_t>(x)];
+        o[0] = static_cast<unsigned char>(px[2] - r);
+        o[1] = static_cast<unsigned char>(px[1] - g);
+        o[2] = static_cast<unsigned char>(px[0] - b);
+        r = px[2], g = px[1], b = px[0];
+      }
+      adler = adler32(adler, row.get(), static_cast<uInt>(rowBytes));
+      z.next_in = row.get();
+      z.avail_in = static_cast<uInt>(rowBytes);
+      const int flush = y + 1 < bottom ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+      status = deflate(&z, flush);
+      // The room is for the worst case: all the input is taken, and all the output fits.
+      if (z.avail_in > 0 || z.avail_out == 0) status = Z_BUF_ERROR;
+    }
+    written = outBytes - z.avail_out;
+    ok = last ? status == Z_STREAM_END : status == Z_OK;
+  }
+
+  size_t filteredBytes() const { return rowBytes * static_cast<size_t>(bottom - top); }
+};
+
+void putBig32(std::vector<unsigned char>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+// A chunk: its length, type, data and the CRC of type and data. The data may come in pieces.
+bool writeChunk(std::FILE* file, std::string_view type,
+                const std::vector<std::basic_string_view<unsigned char>>& pieces) {
+  size_t length = 0;
+  for (const auto& p : pieces) length += p.size();
+  std::vector<unsigned char> head;
+  putBig32(head, static_cast<uint32_t>(length));
+  head.insert(head.end(), type.begin(), type.end());
+  uLong crc = crc32(0, head.data() + 4, 4);
+  bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
+  for (const auto& p : pieces) {
+    crc = crc32(crc, p.data(), static_cast<uInt>(p.size()));
+    ok = ok && std::fwrite(p.data(), 1, p.size(), file) == p.size();
+  }
+  std::vector<unsigned char> tail;
+  putBig32(tail, static_cast<uint32_t>(crc));
+  return ok && std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
+}
+
+}  // namespace
+
+bool writeRgbPng(const SDL_Surface* argb, const std::string& path) {
+  std::array<Band, kBands> bands;
+  for (int i = 0; i < kBands; ++i) {
+    if (!bands[i].prepare(argb->w, argb->h * i / kBands, argb->h * (i + 1) / kBands,
+                          i + 1 == kBands)) {
+      return false;
+    }
+  }
+  {
+    std::vector<std::jthread> workers;
+    for (Band& band : bands) workers.emplace_back([&band, argb] { band.encode(argb); });
+  }
+  uLong adler = adler32(0, nullptr, 0);
+  for (const Band& band : bands) {
+    if (!band.ok) return false;
+    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredBytes()));
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  using Bytes = std::basic_string_view<unsigned char>;
+  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<unsigned char> header;
+  putBig32(header, static_cast<uint32_t>(argb->w));
+  putBig32(header, static_cast<uint32_t>(argb->h));
+  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filtered, not interlaced
+  static constexpr unsigned char kZlibHeader[] = {0x58, 0x09};  // deflate, 8 KiB window, fastest
+  std::vector<unsigned char> checksum;
+  putBig32(checksum, static_cast<uint32_t>(adler));
+  std::vector<Bytes> data = {Bytes(kZlibHeader, sizeof kZlibHeader)};
+  for (const Band& band : bands) data.emplace_back(band.out.get(), band.written);
+  data.emplace_back(checksum.data(), checksum.size());
+  bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
+            writeChunk(file, "IHDR", {Bytes(header.data(), header.size())}) &&
+            writeChunk(file, "IDAT", data) && writeChunk(file, "IEND", {});
+  if (std::fclose(file) != 0) ok = false;
+  return ok;
+}
+
+}  // namespace engine::sdl

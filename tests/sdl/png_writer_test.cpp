@@ -1,0 +1,73 @@
+// The screenshot PNG writer: what it writes reads back, pixel for pixel, through SDL_image (whose
+// PNG reader checks every chunk's CRC and the stream's checksum), whatever the frame's size
+// against the bands it is cut into.
+#include "engine/sdl/png_writer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "test_files.h"
+
+namespace {
+
+class PngWriterTest : public ::testing::Test {
+ protected:
+  test_support::TempDir dir{"png-writer"};
+};
+
+TEST_F(PngWriterTest, WhatIsWrittenReadsBackPixelForPixel) {
+  struct Case {
+    const char* name;
+    int w, h;
+    bool noise;  // incompressible pixels: the most room the compressed rows can need
+  };
+  const Case cases[] = {
+      {"one pixel", 1, 1, false},
+      {"fewer rows than bands", 7, 3, true},
+      {"rows not shared out evenly", 97, 61, true},
+      {"a page of noise", 1024, 768, true},
+      {"a flat page", 1024, 768, false},
+  };
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(frame);
+    for (int y = 0; y < c.h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+      for (int x = 0; x < c.w; ++x) row[x] = c.noise ? random() | 0xff000000u : 0xff336699u;
+    }
+    const std::string path = dir.path() + "shot.png";
+    ASSERT_TRUE(engine::sdl::writeRgbPng(frame, path));
+    SDL_Surface* read = IMG_Load(path.c_str());
+    ASSERT_TRUE(read) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_TRUE(argb);
+    ASSERT_EQ(argb->w, c.w);
+    ASSERT_EQ(argb->h, c.h);
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y) {
+      const auto* a =
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+      const auto* b =
+          reinterpret_cast<const Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < c.w; ++x) wrong += a[x] != b[x];
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(read);
+    SDL_FreeSurface(frame);
+  }
+}
+
+TEST_F(PngWriterTest, AFileThatCannotBeMadeIsReported) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(engine::sdl::writeRgbPng(frame, dir.path() + "no-such-dir/shot.png"));
+  SDL_FreeSurface(frame);
+}
+
+}  // namespace
