@@ -1,12 +1,16 @@
 // The more-apps page driven by its web view's reports.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app_harness.h"
+#include "services/userdata/reading_options.h"
+#include "test_files.h"
 
 namespace {
 
 struct More {
-  More() {
+  explicit More(test_support::AppOptions options = {}) : app(std::move(options)) {
     EXPECT_TRUE(app.launchInto("SceneMore"));
     auto loads = app.events("webview");
     for (const auto& e : loads) {
@@ -25,6 +29,20 @@ struct More {
 TEST(MorePage, LoadsTheBrandPageInIndonesian) {
   More more;
   EXPECT_NE(more.page.find("/brand/nolu?lang=id"), std::string::npos) << more.page;
+}
+
+// The page's language is the story's: a parent who chose English gets the maker's page in English.
+TEST(MorePage, LoadsTheEnglishPageOnceTheStoryIsReadInEnglish) {
+  test_support::TempDir data("nolu-more-data");
+  test_support::AppOptions options;
+  options.dataDir = data.path();
+  {
+    test_support::AppHarness earlier(options);
+    ASSERT_TRUE(earlier.launch());
+    ReadingOptions::setStoryLanguage(ReadingOptions::kEnglish);
+  }
+  More more(options);
+  EXPECT_NE(more.page.find("/brand/nolu?lang=en"), std::string::npos) << more.page;
 }
 
 TEST(MorePage, TheFirstLoadOpensNothingOutsideAndALaterLinkOpensTheBrowser) {

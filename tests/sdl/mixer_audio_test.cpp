@@ -1,6 +1,6 @@
 // The mixer backend behind the audio player, on SDL's silent audio driver: many sounds at once,
-// pause and resume, stop without an end notice, and the end of a sound handed from the mixer's
-// thread to the main thread.
+// pause and resume, stop without an end notice, the end of a sound handed from the mixer's
+// thread to the main thread, and the narration lowering the other sounds.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/audio/audio_player.h"
 #include "engine/io/files.h"
 #include "engine/scene/director.h"
+#include "engine/sdl/audio/ducking.h"
 #include "engine/sdl/audio/mixer_backend.h"
 
 namespace engine::sdl {
@@ -203,6 +204,36 @@ TEST_F(MixerAudioTest, AFileThatDoesNotDecodeEndsItsSoundsAtOnce) {
   ASSERT_TRUE(decoded());
   EXPECT_TRUE(ended);
   EXPECT_FALSE(AudioPlayer::isKnown(id));
+}
+
+TEST_F(MixerAudioTest, NarrationInEitherLanguageLowersTheOtherSoundsUntilItEnds) {
+  for (const char* folder : {"voice_id", "voice_en", "sfx/voices_en"})
+    std::filesystem::create_directories(dir_ / folder);
+  const int music = AudioPlayer::play("long.wav", true, 1.0f);
+  ASSERT_GT(music, 0);
+  EXPECT_EQ(Ducking::level(), 1.0f);
+  for (const char* line : {"voice_id/1_1.wav", "voice_en/1_1.wav"}) {
+    writeTone(dir_ / line, 3);
+    const int id = AudioPlayer::play(line);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Ducking::level(), Ducking::kLowered) << line << ", from its start";
+    AudioPlayer::stop(id);
+    EXPECT_EQ(Ducking::level(), 1.0f) << line << " stopped";
+  }
+  writeTone(dir_ / "sfx/voices_en/06Bayuseta.wav", 3);
+  const int character = AudioPlayer::play("sfx/voices_en/06Bayuseta.wav");
+  EXPECT_EQ(Ducking::level(), 1.0f) << "a character's words are not narration";
+  AudioPlayer::stop(character);
+
+  writeTone(dir_ / "voice_en/1_2.wav", 0.05);
+  const int line = AudioPlayer::play("voice_en/1_2.wav");
+  ASSERT_GT(line, 0);
+  bool ended = false;
+  AudioPlayer::setEndHandler(line, [&](int, const std::string&) { ended = true; });
+  EXPECT_EQ(Ducking::level(), Ducking::kLowered);
+  EXPECT_TRUE(waitOnMainThread([&] { return ended; }));
+  EXPECT_EQ(Ducking::level(), 1.0f) << "a line that ended by itself";
+  AudioPlayer::stop(music);
 }
 
 TEST_F(MixerAudioTest, MissingOrBrokenFilesDoNotPlay) {

@@ -7,6 +7,8 @@
 // narration plays on the left channel only and everything else on the right (scripts/measure-mix).
 #pragma once
 
+#include <SDL_audio.h>
+
 #include <string>
 
 namespace engine::sdl {
@@ -15,12 +17,38 @@ class Ducking {
  public:
   static constexpr float kLowered = 0.316f;  // -10 dB
 
-  // The story's narration lines are the files of the voice_id folder.
+  // The story's narration lines are the files of a language's voice folder: "voice_" and the
+  // language code ("voice_id/3_1.ogg", "voice_en/3_1.ogg").
   static bool isNarration(const std::string& path);
   // A sound is about to start on the channel; narration itself is never lowered.
   static void started(int channel, bool narration);
   // Whether a narration line is playing now (on the main thread, after every change).
   static void setNarrating(bool narrating);
+  // The gain the other sounds are eased towards: kLowered while a narration line plays, else 1.
+  static float level();
+};
+
+// One channel's gain: eased towards Ducking::level() (or kept at full level for narration),
+// quickly down (about 25 ms) and slowly back up (about 400 ms), never in one step, which would
+// click.
+class DuckingGain {
+ public:
+  // silentSide: when kept apart for measuring, the stereo side this channel leaves out (else -1).
+  DuckingGain(bool narration, int rate, SDL_AudioFormat format, int channels, int silentSide);
+  // Samples of the channel's format (signed 16-bit or float), in place; other formats pass.
+  void process(void* stream, int bytes);
+
+ private:
+  template <typename Sample>
+  void apply(Sample* samples, int count);
+
+  bool narration_;
+  float gain_;
+  float down_;  // per-frame easing towards a lower gain
+  float up_;    // and back up
+  SDL_AudioFormat format_;
+  int channels_;
+  int silentSide_;
 };
 
 }  // namespace engine::sdl

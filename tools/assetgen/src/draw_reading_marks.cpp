@@ -50,6 +50,6 @@ void drawRibbon(const DrawArgs& a) {
 
 }  // namespace
 
-void addReadingDrawers(DrawerTable& table) { table["ribbon"] = drawRibbon; }
+void addReadingDrawers(DrawerTable& table) { table["page_ribbon"] = drawRibbon; }
 
 }  // namespace assetgen
