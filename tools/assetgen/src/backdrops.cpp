@@ -794,6 +794,17 @@ void courtyardFeast(cairo_t* cr) {
   groundBand(cr, 440, 8, 121, Rgb::hex(0xb2d27e), Rgb::hex(0xa0c46c), far);
   for (const double x : {560.0, 1000.0}) coconutPalm(cr, x, 430, 230, x < 800 ? 0.25 : -0.3, far);
   pendopo(cr, 780, 360, 260, 300, middle);
+  // In the hall behind, a guard leads the wicked concubine and healer away, heads bowed.
+  for (const auto& [who, x, mood] : {std::tuple{"pengawal2", 700.0, Mood::Calm},
+                                     {"tabib", 676.0, Mood::Sorrow},
+                                     {"selir", 652.0, Mood::Sorrow}}) {
+    Figure f = standingFigure(styleFor(who), {x, 440}, 7, 384);
+    Face face;
+    face.mood = mood;
+    face.facing = 0.6;
+    f.face(face);
+    f.drawWhole(cr);
+  }
   groundBand(cr, 360, 3, 122, Rgb::hex(0xe8d6ae), Rgb::hex(0xd8c08e), near);
   paving(cr, {{500, -4}, {1028, -4}, {1028, 360}, {560, 360}}, Rgb::hex(0xeadfc6), near);
   uint32_t seed = 123;

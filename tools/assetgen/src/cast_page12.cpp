@@ -107,32 +107,11 @@ Figure king() {
 
 // One of the people on the stand: a small whole figure cheering with both arms up.
 Figure cheering(const char* style, Pt head, double r, double feetY, double spread) {
-  Figure f(styleFor(style), head, r);
+  Figure f = standingFigure(styleFor(style), head, r, feetY, spread);
   Face face;
   face.mood = Mood::Joy;
   face.facing = 0.3;
   f.face(face);
-  const Style& s = f.style();
-  const double x = head.x, tall = head.y - feetY;
-  const double sw = r * 1.05 * s.build * (s.child ? 0.85 : 1.0);
-  const Pt neck{x, head.y - r * 0.92};
-  const Pt waist{x, feetY + tall * (s.child ? 0.42 : 0.5)};
-  const double knee = feetY + tall * (s.child ? 0.22 : 0.25);
-  const double hem = s.lower == "kain" ? feetY + r * 0.22 : s.child ? knee + r * 0.3 : knee;
-  f.body(neck, sw, waist, sw * 0.8, {x, hem}, sw * (s.lower == "kain" ? 0.9 : 0.95));
-  for (int side : {-1, 1}) {
-    const Pt shoulder{x + side * sw * 0.8, neck.y - r * 0.3};
-    const Pt elbow = shoulder + Pt{side * r * spread, r * 0.9};
-    f.add(f.arm({shoulder, elbow}));
-    Limb up = f.arm({elbow, elbow + Pt{side * r * 0.25, r * 1.0}}, Hand::Open, true);
-    up.handAngle = side > 0 ? 75 : 105;
-    f.add(up);
-    if (s.lower != "kain")
-      f.add(f.leg({{x + side * sw * 0.38, waist.y},
-                   {x + side * sw * 0.42, knee},
-                   {x + side * sw * 0.42, feetY + r * 0.12}}));
-  }
-  f.feet({x - sw * 0.42, feetY}, {x + sw * 0.42, feetY});
   return f;
 }
 

@@ -615,7 +615,7 @@ void Figure::drawWhole(cairo_t* cr) const {
   whole.drawBody(cr);
 }
 
-Figure standingFigure(const Style& s, Pt head, double r, double feetY) {
+Figure standingFigure(const Style& s, Pt head, double r, double feetY, double cheer) {
   Figure f(s, head, r);
   const double x = head.x, tall = head.y - feetY;
   const double sw = r * 1.05 * s.build * (s.child ? 0.85 : 1.0);
@@ -629,9 +629,17 @@ Figure standingFigure(const Style& s, Pt head, double r, double feetY) {
   const double arm = (neck.y - waist.y) * 0.55;
   for (int side : {-1, 1}) {
     const Pt shoulder{x + side * sw * 0.82, neck.y - r * 0.35};
-    const Pt elbow = shoulder + Pt{side * r * 0.2, -arm};
-    f.add(f.arm({shoulder, elbow}));
-    f.add(f.arm({elbow, shoulder + Pt{side * r * 0.15, -arm * 1.9}}, Hand::Open, true));
+    if (cheer > 0) {
+      const Pt elbow = shoulder + Pt{side * r * cheer, r * 0.9};
+      f.add(f.arm({shoulder, elbow}));
+      Limb up = f.arm({elbow, elbow + Pt{side * r * 0.25, r}}, Hand::Open, true);
+      up.handAngle = side > 0 ? 75 : 105;
+      f.add(up);
+    } else {
+      const Pt elbow = shoulder + Pt{side * r * 0.2, -arm};
+      f.add(f.arm({shoulder, elbow}));
+      f.add(f.arm({elbow, shoulder + Pt{side * r * 0.15, -arm * 1.9}}, Hand::Open, true));
+    }
     if (s.lower != "kain")
       f.add(f.leg({{x + side * sw * 0.38, waist.y},
                    {x + side * sw * 0.42, knee},

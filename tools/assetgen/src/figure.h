@@ -148,7 +148,8 @@ void taper(cairo_t* cr, const std::vector<Pt>& points, double width, double tip,
            double lineWidth);
 
 // A character standing at rest: head centred at head, feet on the line y = feetY (below it).
-Figure standingFigure(const Style& s, Pt head, double r, double feetY);
+// cheer > 0 raises both arms in a cheer instead, the elbows that many head radii out.
+Figure standingFigure(const Style& s, Pt head, double r, double feetY, double cheer = 0);
 
 // A hand at p pointing along angle (degrees, anticlockwise from the screen's right).
 void drawHandAt(cairo_t* cr, Pt p, double angle, double size, Hand hand, const Style& s, double lw);
