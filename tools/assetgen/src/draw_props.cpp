@@ -66,7 +66,7 @@ void tick(cairo_t* cr, double w, double h, bool win, double lw) {
 
 // A thing drawn to fill its picture, shrunk a little about the centre so that its outline keeps
 // clear of the picture's edge.
-Drawer withMargin(Drawer draw) {
+Drawer withMargin(const Drawer& draw) {
   return [draw](const DrawArgs& a) {
     const double m = 2 + a.lw * 0.6;
     cairo_save(a.cr);
@@ -242,7 +242,7 @@ void addPropDrawers(DrawerTable& shared) {
     const double bh = a.h * 0.78;
     cairo_move_to(a.cr, a.w * (right ? 0.62 : 0.38), bh * 0.9);
     cairo_line_to(a.cr, a.w * (right ? 0.72 : 0.28), a.h - a.lw);
-    cairo_line_to(a.cr, a.w * (right ? 0.5 : 0.5), bh * 0.9);
+    cairo_line_to(a.cr, a.w * 0.5, bh * 0.9);
     cairo_close_path(a.cr);
     shade(a.cr, kWhite, a.lw);
     blob(a.cr, a.w / 2, bh / 2 + a.lw, a.w / 2 - a.lw, bh / 2 - a.lw, kWhite, a.lw);
