@@ -1,6 +1,7 @@
 #include "engine/audio/audio_player.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/audio/null_audio_backend.h"

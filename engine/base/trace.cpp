@@ -1,6 +1,7 @@
 #include "engine/base/trace.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 namespace engine::trace {
 namespace {
@@ -41,5 +42,7 @@ void emit(const char* kind, nlohmann::json fields) {
   }
   currentSink()(std::move(event));
 }
+
+void emit(const char* kind) { emit(kind, nlohmann::json::object()); }
 
 }  // namespace engine::trace

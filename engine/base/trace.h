@@ -3,7 +3,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine::trace {
 
@@ -12,7 +12,8 @@ using Sink = std::function<void(nlohmann::json event)>;
 // Installs the sink (nullptr removes it) and returns the previous one.
 Sink setSink(Sink sink);
 bool active();
-// Emits {"ev": kind, ...fields}; fields must be an object (or null).
-void emit(const char* kind, nlohmann::json fields = nlohmann::json::object());
+// Emits {"ev": kind, ...fields}; fields must be an object (or null). Without fields: {"ev": kind}.
+void emit(const char* kind, nlohmann::json fields);
+void emit(const char* kind);
 
 }  // namespace engine::trace

@@ -1,6 +1,7 @@
 #include "engine/nodes/label.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/platform.h"
 

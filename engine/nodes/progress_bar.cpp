@@ -1,6 +1,7 @@
 #include "engine/nodes/progress_bar.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/nodes/sprite.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/texture_cache.h"
 
 namespace engine {

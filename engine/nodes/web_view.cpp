@@ -1,6 +1,7 @@
 #include "engine/nodes/web_view.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/base/trace.h"

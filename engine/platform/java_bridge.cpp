@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/base/log.h"

@@ -1,5 +1,7 @@
 #include "engine/platform/platform.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/trace.h"
 
 namespace engine {

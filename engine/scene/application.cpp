@@ -1,5 +1,7 @@
 #include "engine/scene/application.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/trace.h"
 #include "engine/platform/platform.h"
 

@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "engine/base/trace.h"
 #include "engine/nodes/class_name.h"

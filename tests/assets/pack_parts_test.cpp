@@ -7,14 +7,18 @@
 
 #include "manifest.h"
 #include "pack_image.h"
+#include "story_places.h"
 
 namespace {
 
 using assetgen::Entry;
 
 const assetgen::Manifest& manifest() {
-  static const assetgen::Manifest m =
-      assetgen::Manifest::load(std::string(NOLU_CONTENT_DIR) + "/manifest.json");
+  static const assetgen::Manifest m = [] {
+    auto placed = assetgen::Manifest::load(std::string(NOLU_CONTENT_DIR) + "/manifest.json");
+    assetgen::placeStoryParts(placed, assetgen::readStoryPages(NOLU_STORY_PAGES));
+    return placed;
+  }();
   return m;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "check.h"
+#include "story_places.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ TEST(Narration, EveryLineFitsThePanelAtSizeTwentyAndIsSpokenInTime) {
   ASSERT_EQ(TTF_Init(), 0);
   TTF_Font* font = TTF_OpenFont((std::string(NOLU_PACK_DIR) + "/fonts/Arial.ttf").c_str(), 20);
   ASSERT_NE(font, nullptr);
-  const auto pages =
-      nlohmann::json::parse(std::ifstream(std::string(NOLU_CONTENT_DIR) + "/story/pages.json"));
+  const auto pages = assetgen::readStoryPages(NOLU_STORY_PAGES);
   // The panel is 840 points wide; the centred line keeps 30 points clear at each side.
   const int room = 780;
   for (const Language& language : kLanguages) {

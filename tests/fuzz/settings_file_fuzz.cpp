@@ -2,6 +2,7 @@
 // the same values, and every typed getter reads every entry without undefined behaviour.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/io/settings_format.h"

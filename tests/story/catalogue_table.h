@@ -1,5 +1,7 @@
-// The twelve pages as their catalogue gives them, written out a second time for the tests: what
-// each page must show and do, independent of the pages' own tables.
+// What each of the twelve pages must do, as the catalogue gives it, written independently of the
+// pages' own tables: the sound, the voice delays, the auto-play cycle and where the page turns to;
+// the characters' rectangles, lengths and sounds; and the digest of the page's parts (their
+// pictures, places and settings come from the page's table, layout_digest.h).
 #pragma once
 
 #include <array>
@@ -10,17 +12,6 @@
 #include "engine/base/geometry.h"
 
 namespace story_test {
-
-struct ExpectedPart {
-  std::string name;  // with its copy number when the picture is used twice
-  engine::Vec2 position;
-  engine::Vec2 anchor;
-  float rotation;
-  int opacity;
-  bool mirrored;
-  engine::Size sheetCell;  // zero: not a sheet
-  bool flapsFromCreation;
-};
 
 struct ExpectedCharacter {
   std::string name;
@@ -35,7 +26,7 @@ struct ExpectedPage {
   std::string backgroundSound;
   std::array<float, 3> voiceDelays;
   std::vector<std::string> cycle;
-  std::vector<ExpectedPart> parts;            // in adding order
+  std::string partsDigest;                    // digestOf(layoutText(parts in adding order))
   std::vector<ExpectedCharacter> characters;  // in hit order
   std::string next;
 };

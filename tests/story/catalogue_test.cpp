@@ -1,6 +1,7 @@
-// Every page against its catalogue: the pictures in adding order with their places and settings,
-// the narration timeline and the auto-play cycle, and the characters' rectangles, hit order,
-// lengths and sounds, measured by running the page.
+// Every page against its catalogue: the pictures in adding order with their places and settings
+// as the page's table gives them (whose digest the catalogue fixes), the narration timeline and the
+// auto-play cycle, and the characters' rectangles, hit order, lengths and sounds, measured by
+// running the page.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <set>
 
 #include "catalogue_table.h"
+#include "layout_digest.h"
+#include "scenes/story/pages/page_layouts.h"
 #include "story_app.h"
 
 namespace story_test {
@@ -40,13 +43,18 @@ class PageCatalogue : public testing::TestWithParam<ExpectedPage> {};
 
 TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
   const ExpectedPage& page = GetParam();
+  const std::vector<story::Part>& parts = story::pageLayouts().at(page.number - 1).parts;
+  EXPECT_EQ(digestOf(layoutText(parts)), page.partsDigest)
+      << "the page's table gives these parts:\n"
+      << layoutText(parts);
   StoryApp s;
   ASSERT_TRUE(s.openPage(page.number, {.playVoice = false}));
   const nlohmann::json children = pageLayer(s)["children"];
   // Parts, panel, four lines, the buttons' menu, then the characters' hit areas.
-  ASSERT_EQ(children.size(), page.parts.size() + 6 + page.characters.size());
-  for (size_t i = 0; i < page.parts.size(); ++i) {
-    const ExpectedPart& part = page.parts[i];
+  ASSERT_EQ(children.size(), parts.size() + 6 + page.characters.size());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const story::Part& part = parts[i];
+    const story::AtCreation& at = part.atCreation;
     const nlohmann::json& n = children[i];
     SCOPED_TRACE(part.name);
     EXPECT_EQ(n["name"], part.name);
@@ -55,15 +63,15 @@ TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
     EXPECT_NEAR(n["pos"][1].get<double>(), part.position.y, kTolerance);
     EXPECT_NEAR(n["anchor"][0].get<double>(), part.anchor.x, kTolerance);
     EXPECT_NEAR(n["anchor"][1].get<double>(), part.anchor.y, kTolerance);
-    EXPECT_NEAR(n["rot"].get<double>(), part.rotation, kTolerance);
-    EXPECT_EQ(n["opacity"], part.opacity);
-    EXPECT_EQ(n["flip"][0], part.mirrored);
+    EXPECT_NEAR(n["rot"].get<double>(), at.rotation, kTolerance);
+    EXPECT_EQ(n["opacity"], at.opacity);
+    EXPECT_EQ(n["flip"][0], at.mirrored);
     EXPECT_EQ(n["z"], 0);
-    if (part.sheetCell.width > 0) {
-      EXPECT_EQ(n["rect"], (nlohmann::json{0, 0, part.sheetCell.width, part.sheetCell.height}));
+    if (at.sheet) {
+      EXPECT_EQ(n["rect"], (nlohmann::json{0, 0, at.sheet->cellWidth, at.sheet->cellHeight}));
     }
   }
-  const size_t panel = page.parts.size();
+  const size_t panel = parts.size();
   EXPECT_EQ(children[panel]["file"], "gfx/PanelStory.png");
   for (size_t line = 1; line <= 4; ++line) {
     EXPECT_EQ(children[panel + line]["type"], "Label");
@@ -84,10 +92,11 @@ TEST_P(PageCatalogue, PartsStandInAddingOrderUnderThePanelAndTheButtons) {
   expectNoMissingAssets(s);
 
   // A sheet that flaps from creation shows cell 1 from 0.2 s, and cell 0 again from 0.4 s.
-  for (size_t i = 0; i < page.parts.size(); ++i) {
-    if (!page.parts[i].flapsFromCreation) continue;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& sheet = parts[i].atCreation.sheet;
+    if (!sheet || !sheet->flapsFromCreation) continue;
     s.at(0.3);
-    EXPECT_EQ(pageLayer(s)["children"][i]["rect"][0], page.parts[i].sheetCell.width);
+    EXPECT_EQ(pageLayer(s)["children"][i]["rect"][0], sheet->cellWidth);
     s.at(0.5);
     EXPECT_EQ(pageLayer(s)["children"][i]["rect"][0], 0);
   }

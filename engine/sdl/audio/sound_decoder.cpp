@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/io/files.h"
 
 namespace engine::sdl {

@@ -21,6 +21,7 @@
 #include "ogg_writer.h"
 #include "render.h"
 #include "speech.h"
+#include "story_places.h"
 #include "story_preview.h"
 #include "synth.h"
 #include "thread_pool.h"
@@ -183,8 +184,9 @@ void makeEntry(const Entry& entry, const Manifest& manifest, const nlohmann::jso
 }  // namespace
 
 void generatePack(const GenerateOptions& options) {
-  const Manifest manifest = Manifest::load(options.content / "manifest.json");
-  const auto pages = readJson(options.content / "story" / "pages.json");
+  Manifest manifest = Manifest::load(options.content / "manifest.json");
+  const auto pages = readStoryPages(options.pages);
+  placeStoryParts(manifest, pages);
   const StoryLines narration = {{"id", readJson(options.content / "story" / "narration.json")},
                                 {"en", readJson(options.content / "story" / "narration_en.json")}};
   setContentDir(options.content);

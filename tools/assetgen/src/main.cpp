@@ -6,7 +6,6 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "manifest.h"
 #include "render.h"
 #include "speech.h"
+#include "story_places.h"
 #include "story_preview.h"
 #include "zip_pack.h"
 
@@ -29,15 +29,18 @@ namespace fs = std::filesystem;
 namespace {
 
 int usage() {
-  std::fprintf(stderr,
-               "usage: nolu-assets generate [--content DIR] --out DIR [--threads N] [--only TEXT]\n"
-               "       nolu-assets check DIR|ZIP... [--manifest FILE] [--loudness]\n"
-               "         (several: the pack as --assets lays them, the first holding a file wins)\n"
-               "       nolu-assets preview --page N --out FILE.png [--content DIR]\n"
-               "       nolu-assets icons --out DIR --name NAME\n"
-               "       nolu-assets sheet SCENE OUT.png [--content DIR]\n"
-               "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
-               "       nolu-assets zip DIR OUT.zip\n");
+  std::fprintf(
+      stderr,
+      "usage: nolu-assets generate [--content DIR] [--pages FILE] --out DIR [--threads N]\n"
+      "                            [--only TEXT]\n"
+      "       nolu-assets check DIR|ZIP... [--manifest FILE] [--loudness]\n"
+      "         (several: the pack as --assets lays them, the first holding a file wins)\n"
+      "       nolu-assets preview --page N --out FILE.png [--content DIR] [--pages FILE]\n"
+      "       nolu-assets icons --out DIR --name NAME\n"
+      "       nolu-assets sheet SCENE OUT.png [--content DIR] [--pages FILE]\n"
+      "       nolu-assets loudness FILE... [--from SECONDS] [--to SECONDS]\n"
+      "       nolu-assets zip DIR OUT.zip\n"
+      "--pages: the story pages' layout (default " NOLU_STORY_PAGES ")\n");
   return 2;
 }
 
@@ -83,9 +86,11 @@ int check(int argc, char** argv) {
   return report.ok() ? 0 : 1;
 }
 
-// The content's manifest, with the drawings set up to read the content and letter pictures.
-assetgen::Manifest loadForDrawing(const fs::path& content) {
+// The content's manifest with the story parts placed on their pages, and the drawings set up to
+// read the content and letter pictures.
+assetgen::Manifest loadForDrawing(const fs::path& content, const nlohmann::json& pages) {
   auto manifest = assetgen::Manifest::load(content / "manifest.json");
+  assetgen::placeStoryParts(manifest, pages);
   assetgen::setContentDir(content);
   std::string fonts[3];
   for (const auto& entry : manifest.entries())
@@ -104,9 +109,8 @@ int preview(int argc, char** argv) {
   const char* out = option(argc, argv, "--out", nullptr);
   const int page = std::atoi(option(argc, argv, "--page", "0"));
   if (!out || page < 1 || page > 12) return usage();
-  const auto manifest = loadForDrawing(content);
-  std::ifstream in(content / "story" / "pages.json");
-  const auto pages = nlohmann::json::parse(in);
+  const auto pages = assetgen::readStoryPages(option(argc, argv, "--pages", NOLU_STORY_PAGES));
+  const auto manifest = loadForDrawing(content, pages);
   cairo_surface_t* surface = assetgen::composePage(manifest, pages, page);
   assetgen::writePng(surface, out);
   cairo_surface_destroy(surface);
@@ -115,7 +119,9 @@ int preview(int argc, char** argv) {
 
 int sheet(int argc, char** argv) {
   if (argc < 4 || argv[2][0] == '-' || argv[3][0] == '-') return usage();
-  const auto manifest = loadForDrawing(option(argc, argv, "--content", NOLU_CONTENT_DIR));
+  const auto manifest =
+      loadForDrawing(option(argc, argv, "--content", NOLU_CONTENT_DIR),
+                     assetgen::readStoryPages(option(argc, argv, "--pages", NOLU_STORY_PAGES)));
   cairo_surface_t* surface = assetgen::contactSheet(manifest, argv[2]);
   assetgen::writePng(surface, argv[3]);
   cairo_surface_destroy(surface);
@@ -155,6 +161,7 @@ int main(int argc, char** argv) {
       options.out = out;
       options.threads = static_cast<unsigned>(std::atoi(option(argc, argv, "--threads", "0")));
       options.only = option(argc, argv, "--only", "");
+      options.pages = option(argc, argv, "--pages", NOLU_STORY_PAGES);
       assetgen::generatePack(options);
       return 0;
     }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace assetgen {
 
@@ -61,6 +62,10 @@ const Entry* Manifest::find(const std::string& file) const {
   for (const auto& entry : entries_)
     if (entry.file == file) return &entry;
   return nullptr;
+}
+
+Entry* Manifest::find(const std::string& file) {
+  return const_cast<Entry*>(std::as_const(*this).find(file));
 }
 
 }  // namespace assetgen

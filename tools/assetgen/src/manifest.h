@@ -29,6 +29,7 @@ class Manifest {
 
   const std::vector<Entry>& entries() const { return entries_; }
   const Entry* find(const std::string& file) const;
+  Entry* find(const std::string& file);
 
  private:
   std::vector<Entry> entries_;

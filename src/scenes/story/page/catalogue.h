@@ -1,5 +1,7 @@
 // What a story page gives the page template: its settings, its parts, its sound operations and
-// its characters. Each page writes these as one table that follows the page's own catalogue:
+// its characters. Each page writes these as one table that follows the page's own catalogue; the
+// tables are the one written copy of the pages' layout, which the asset generator draws the
+// pictures to (nolu-story-pages writes it out for it):
 //
 //   .parts = {{"GarudaKecilSayap.png", {440, 587}, {0.1, 0.4}}, ...},
 //   .sounds = {{"sGaruda", &P::sGaruda, "sfx/01BurungTerbang"}, ...},
@@ -97,5 +99,26 @@ struct Catalogue {
   std::vector<SoundOperation<P>> sounds;
   std::vector<Character<P>> characters;  // in hit order
 };
+
+// Where a character can be tapped.
+struct CharacterArea {
+  std::string name;
+  engine::Rect hit;
+};
+
+// A page's layout as its table gives it, without the page's operations: what the asset generator
+// draws the pictures to, and what the tests check the running page against.
+struct PageLayout {
+  PageSettings page;
+  std::vector<Part> parts;                // in adding order
+  std::vector<CharacterArea> characters;  // in hit order
+};
+
+template <class P>
+PageLayout layoutOf(const Catalogue<P>& catalogue) {
+  PageLayout layout{catalogue.page, catalogue.parts, {}};
+  for (const Character<P>& c : catalogue.characters) layout.characters.push_back({c.name, c.hit});
+  return layout;
+}
 
 }  // namespace story

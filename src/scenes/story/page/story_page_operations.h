@@ -48,6 +48,7 @@
   void cekOtomatis() { page_.cekOtomatis(); }                                               \
   void defaultButtonCallback(engine::Node* sender) { page_.defaultButtonCallback(sender); } \
   const story::StoryPage& page() const { return page_; }                                    \
+  static story::PageLayout layout() { return story::layoutOf(catalogue()); }                \
                                                                                             \
  private:                                                                                   \
   static const story::Catalogue<Page>& catalogue();                                         \
