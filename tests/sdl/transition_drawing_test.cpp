@@ -150,6 +150,30 @@ TEST_F(TransitionDrawingTest, PageCurlCopiedFromTheCanvasLooksAsTheGeneralPathDr
   }
 }
 
+TEST_F(TransitionDrawingTest, PageCurlDrawsEachPageWhereverItCanBeSeen) {
+  // Each page is drawn only where it can show: a part left out too many shows as a black hole
+  // (neither page, nor the paper of the back, nor the shadow on the page below).
+  for (auto kind : {TransitionKind::PageCurlForward, TransitionKind::PageCurlBackward}) {
+    for (float progress : {0.05f, 0.3f, 0.6f, 0.9f}) {
+      SCOPED_TRACE(testing::Message() << transitionName(kind) << " at " << progress);
+      auto& director = engine::Director::instance();
+      director.runWithScene(coloured(kRed));
+      director.replaceScene(engine::TransitionScene::create(kind, 1, coloured(kGreen)));
+      director.tick(0);
+      director.tick(progress);
+      for (bool canvas : {true, false}) {
+        SCOPED_TRACE(canvas ? "copied from the canvas" : "drawn as triangles");
+        int holes = 0;
+        for (Uint32 px : drawnPixels(canvas)) {
+          holes += std::max({px >> 16 & 255, px >> 8 & 255, px & 255}) < 40;
+        }
+        EXPECT_EQ(holes, 0);
+      }
+      director.reset();
+    }
+  }
+}
+
 TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheNewPage) {
   // The new page is a stack of full-screen pictures, more than one frame takes in, the top one
   // green: a frame drawn before it is ready would show the one below (blue), or black, there.

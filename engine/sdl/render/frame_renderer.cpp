@@ -76,7 +76,8 @@ bool FrameRenderer::picturesReady(const Node& node) {
   return ready;
 }
 
-FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view) {
+FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view,
+                                                     const SDL_Rect* within) {
   SDL_Surface* canvas = res_.batch.canvas();
   if (!canvas) return {};
   Snapshot& s = snapshot_;
@@ -94,7 +95,7 @@ FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const V
   }
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
-  drawScene(scene, view);
+  drawScene(scene, view, within);
   SDL_RenderFlush(res_.renderer);
   for (int y = 0; y < canvas->h; ++y) {
     std::memcpy(static_cast<Uint8*>(s.pixels->pixels) + y * s.pixels->pitch,
@@ -117,16 +118,18 @@ void FrameRenderer::keepOnlyWhatWasDrawn(size_t pictureBytes) {
   res_.labels.keepOnlyUsedThisFrame();
 }
 
-void FrameRenderer::drawScene(const Scene& scene, const View& view) {
+void FrameRenderer::drawScene(const Scene& scene, const View& view, const SDL_Rect* within) {
   if (auto* transition = dynamic_cast<const TransitionScene*>(&scene)) {
     drawTransition(*this, *transition, view);
   } else {
-    drawTree(scene, view);
+    drawTree(scene, view, within);
   }
 }
 
-void FrameRenderer::drawTree(const Scene& scene, const View& view) {
-  const SDL_Rect clip = visibleRectInPixels(view);
+void FrameRenderer::drawTree(const Scene& scene, const View& view, const SDL_Rect* within) {
+  const SDL_Rect visible = visibleRectInPixels(view);
+  SDL_Rect clip = visible;
+  if (within && !SDL_IntersectRect(&visible, within, &clip)) return;
   SDL_RenderSetClipRect(res_.renderer, &clip);
   res_.batch.cullOutside(clip);
   NodeDrawer(res_, view.scale()).draw(scene, designToPixels(view));
@@ -134,7 +137,8 @@ void FrameRenderer::drawTree(const Scene& scene, const View& view) {
   SDL_RenderSetClipRect(res_.renderer, nullptr);
 }
 
-SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& view) {
+SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& view,
+                                               const SDL_Rect* within) {
   const int w = static_cast<int>(std::lround(view.frameSize().width));
   const int h = static_cast<int>(std::lround(view.frameSize().height));
   if (!target_ || w != targetW_ || h != targetH_) {
@@ -155,7 +159,7 @@ SDL_Texture* FrameRenderer::drawSceneToTexture(const Scene& scene, const View& v
   SDL_SetRenderTarget(res_.renderer, target_);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
-  drawScene(scene, view);
+  drawScene(scene, view, within);
   SDL_SetRenderTarget(res_.renderer, previous);
   res_.batch.setCanvas(canvas);
   return target_;

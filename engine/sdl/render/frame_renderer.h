@@ -29,10 +29,12 @@ class FrameRenderer {
   bool drawFrame(const View& view, bool mayHold = false);
   static constexpr int kMaxHeldFrames = 10;
   // Draws one scene tree (or transition) over what is there, clipped to the visible area.
-  void drawScene(const Scene& scene, const View& view);
+  // `within`: only these pixels are needed (the rest may be left as they are).
+  void drawScene(const Scene& scene, const View& view, const SDL_Rect* within = nullptr);
   // The scene drawn alone, on black, into a texture of the frame's size (owned here; valid until
   // the next call).
-  SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view);
+  SDL_Texture* drawSceneToTexture(const Scene& scene, const View& view,
+                                  const SDL_Rect* within = nullptr);
   // With a canvas: the scene drawn alone, on black, into the canvas and copied out, as pixels of
   // the canvas's format and as a texture of them (both owned here, valid until the next call).
   // Null pixels without a canvas.
@@ -40,7 +42,7 @@ class FrameRenderer {
     SDL_Surface* pixels = nullptr;
     SDL_Texture* texture = nullptr;
   };
-  Snapshot snapshotScene(const Scene& scene, const View& view);
+  Snapshot snapshotScene(const Scene& scene, const View& view, const SDL_Rect* within = nullptr);
   // Frees the textures of pictures and labels that the engine has let go.
   void releaseUnused();
   // Frees every texture that the last frame did not draw, and the largest pictures beyond
@@ -51,7 +53,7 @@ class FrameRenderer {
   SDL_Renderer* renderer() const { return res_.renderer; }
 
  private:
-  void drawTree(const Scene& scene, const View& view);
+  void drawTree(const Scene& scene, const View& view, const SDL_Rect* within);
   // Whether every picture the node and its children show is taken in; takes in those decoded,
   // within the frame's share.
   bool picturesReady(const Node& node);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
+#include <vector>
 
 #include "engine/sdl/render/design_mapping.h"
 #include "engine/sdl/render/page_curl_mesh.h"
@@ -80,6 +82,41 @@ void copyFlatPart(const SDL_Surface* page, SDL_Surface* canvas, const CurlAxis& 
   }
 }
 
+// The pixels (a bounding rectangle, within clip) of the part of the page area whose points p lie
+// where from <= dot(p, normal) - offset <= to.
+SDL_Rect bandInPixels(const Rect& area, const CurlAxis& axis, float from, float to,
+                      const Affine& toPixels, const SDL_Rect& clip) {
+  const auto past = [&](Vec2 p) { return p.x * axis.normal.x + p.y * axis.normal.y - axis.offset; };
+  const Vec2 corners[4] = {area.origin,
+                           {area.maxX(), area.minY()},
+                           {area.maxX(), area.maxY()},
+                           {area.minX(), area.maxY()}};
+  std::vector<Vec2> inside;
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+    if (const float d = past(a); d >= from && d <= to) inside.push_back(a);
+    // Where the edge crosses either end of the band.
+    for (const float level : {from, to}) {
+      const float da = past(a) - level, db = past(b) - level;
+      if ((da < 0) == (db < 0)) continue;
+      inside.push_back(a + (b - a) * (da / (da - db)));
+    }
+  }
+  if (inside.empty()) return SDL_Rect{clip.x, clip.y, 0, 0};
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (const Vec2& p : inside) {
+    const Vec2 q = toPixels.apply(p);
+    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  }
+  // A pixel more on every side, for the pixels the edges' rounding takes in.
+  const SDL_Rect band{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                      static_cast<int>(std::ceil(x1) - std::floor(x0)) + 2,
+                      static_cast<int>(std::ceil(y1) - std::floor(y0)) + 2};
+  SDL_Rect out{clip.x, clip.y, 0, 0};
+  SDL_IntersectRect(&band, &clip, &out);
+  return out;
+}
+
 }  // namespace
 
 void drawPageCurl(FrameRenderer& frame, const TransitionScene& t, const View& view) {
@@ -94,19 +131,28 @@ void drawPageCurl(FrameRenderer& frame, const TransitionScene& t, const View& vi
   const PageCurlMesh mesh(area, progress);
   auto& batch = frame.resources().batch;
   const SDL_Rect clip = visibleRectInPixels(view);
+  // Each page is drawn only where it can be seen: the page below past the flat part of the
+  // curling one (which covers it), the curling page up to the end of the roll's front (the rest
+  // of it shows its back).
+  constexpr float kFar = INFINITY;
+  const CurlAxis& axis = mesh.axis();
+  const SDL_Rect belowSeen = bandInPixels(area, axis, -mesh.cellReach(), kFar, toPixels, clip);
+  const SDL_Rect curlingSeen =
+      bandInPixels(area, axis, -kFar, std::numbers::pi_v<float> * axis.radius + mesh.cellReach(),
+                   toPixels, clip);
   // The software renderer with its canvas: the curling page is drawn into the canvas and copied
   // out, the page below drawn over it, and the flat part of the curling page copied back.
   const FrameRenderer::Snapshot snapshot =
-      curling ? frame.snapshotScene(*curling, view) : FrameRenderer::Snapshot{};
-  if (below) frame.drawScene(*below, view);
+      curling ? frame.snapshotScene(*curling, view, &curlingSeen) : FrameRenderer::Snapshot{};
+  if (below) frame.drawScene(*below, view, &belowSeen);
   if (!curling) return;
   SDL_Texture* page = snapshot.texture;
   if (snapshot.pixels) {
     batch.flush();
     SDL_RenderFlush(frame.renderer());
-    copyFlatPart(snapshot.pixels, batch.canvas(), mesh.axis(), toPixels, clip);
+    copyFlatPart(snapshot.pixels, batch.canvas(), axis, toPixels, clip);
   } else {
-    page = frame.drawSceneToTexture(*curling, view);
+    page = frame.drawSceneToTexture(*curling, view, &curlingSeen);
   }
   if (!page) return;
   SDL_RenderSetClipRect(frame.renderer(), &clip);

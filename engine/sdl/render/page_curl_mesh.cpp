@@ -25,6 +25,7 @@ PageCurlMesh::PageCurlMesh(const Rect& page, float progress, int columns, int ro
   const float len = std::hypot(1.0f, kTilt);
   axis_.normal = Vec2(1 / len, -kTilt / len);
   axis_.radius = page.size.height / 6;
+  cellReach_ = page.size.width / columns + page.size.height / rows;
   const Vec2 corners[4] = {page.origin,
                            {page.maxX(), page.minY()},
                            {page.maxX(), page.maxY()},

@@ -33,11 +33,15 @@ class PageCurlMesh {
   // Back to front: drawing in this order hides what the page's raised parts cover.
   const std::vector<CurlTriangle>& triangles() const { return triangles_; }
   const CurlAxis& axis() const { return axis_; }
+  // How far past the axis a triangle may reach from where it would lie flat, either way: a
+  // cell's width plus its height (design points).
+  float cellReach() const { return cellReach_; }
   // Where a point of the flat page is seen now.
   Vec2 curl(Vec2 flat, float* height = nullptr, float* shade = nullptr) const;
 
  private:
   CurlAxis axis_;
+  float cellReach_ = 0;
   std::vector<CurlTriangle> triangles_;
 };
 

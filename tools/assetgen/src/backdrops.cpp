@@ -8,6 +8,7 @@
 #include "figure.h"
 #include "landscape.h"
 #include "props.h"
+#include "rooster.h"
 #include "scenery.h"
 
 namespace assetgen {
@@ -16,6 +17,7 @@ namespace {
 
 const Rgb kLeaf = Rgb::hex(0x4f9d47);
 const Rgb kDeepLeaf = Rgb::hex(0x3f8a45);
+const Rgb kGilt = Rgb::hex(0xe8b64a);
 
 SceneryDrawer inDesign(void (*draw)(cairo_t*)) {
   return [draw](cairo_t* cr, double w, double h, const std::string&) {
@@ -683,6 +685,212 @@ void pendopoNight(cairo_t* cr) {
   lightPool(cr, {512, 420}, 600, 360, Rgb::hex(0xffc46a), 0.12);
 }
 
+// The palace's fruit garden on a bright afternoon, where the fight was held: a mango tree and a
+// guava tree whose crowns carry the page's fruit, the garden wall and its split gate, the king's
+// garden throne under a parasol, and white feathers of the beaten rooster on the lawn.
+void fruitGarden(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xf4ecd6);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x7cc6ee), Rgb::hex(0xf8ecd0));
+  sunDisc(cr, {640, 716}, 30, Rgb::hex(0xfff0b0));
+  softCloud(cr, {430, 720}, 40, Rgb::hex(0xffffff));
+  softCloud(cr, {860, 700}, 54, Rgb::hex(0xfffaf0), 0.9);
+  mountain(cr, {700, 560}, 420, 300, far, Rgb::hex(0x8496b0));
+  groundBand(cr, 430, 10, 111, Rgb::hex(0xa6d27a), Rgb::hex(0x94c46a), far);
+  // The palace's roofs beyond the garden wall.
+  joglo(cr, 420, 470, 120, 70, far.tint(Rgb::hex(0x9a4a34)), far);
+  joglo(cr, 760, 480, 150, 90, far.tint(Rgb::hex(0x9a4a34)), far);
+  // The garden wall of red brick with its split gate (candi bentar).
+  const Rgb brick = Rgb::hex(0xc0643e);
+  cairo_rectangle(cr, -4, 396, 1032, 44);
+  middle.fill(cr, brick);
+  for (double y = 406; y < 440; y += 11) {
+    cairo_move_to(cr, -4, y);
+    cairo_line_to(cr, 1028, y);
+  }
+  line(cr, brick.darker(0.2), 1, 0.6);
+  for (const double side : {-1.0, 1.0}) {
+    const double x = 435 + side * 34;
+    cairo_move_to(cr, x, 396);
+    cairo_line_to(cr, x, 500);
+    cairo_line_to(cr, x + side * 14, 520);
+    cairo_line_to(cr, x + side * 40, 506);
+    cairo_line_to(cr, x + side * 52, 470);
+    cairo_line_to(cr, x + side * 60, 396);
+    cairo_close_path(cr);
+    middle.fill(cr, brick.darker(0.04));
+  }
+  groundBand(cr, 396, 4, 112, Rgb::hex(0x9bd35a), Rgb::hex(0x6cb440), near);
+  // The mango tree (dark, long leaves) and the guava tree (paler, its bark mottled).
+  broadleafTree(cr, 190, 372, 430, Rgb::hex(0x3f8a45), near, 111);
+  broadleafTree(cr, 540, 378, 360, Rgb::hex(0x6ab04a), near, 112);
+  for (const Pt& p : {Pt{536, 430}, Pt{546, 470}, Pt{532, 500}}) {
+    ellipse(cr, p.x, p.y, 5, 8);
+    flat(cr, Rgb::hex(0xd9b48a), 0.8);
+  }
+  // The stalks the fruit hang from.
+  for (const Pt& p : {Pt{200, 752}, Pt{100, 680}, Pt{300, 660}, Pt{433, 676}, Pt{513, 726},
+                      Pt{500, 626}, Pt{622, 646}}) {
+    cairo_move_to(cr, p.x, p.y);
+    cairo_line_to(cr, p.x + 2, p.y + 18);
+    line(cr, Rgb::hex(0x5a3a22), 2);
+  }
+  // A stone path across the lawn.
+  paving(cr, {{300, -4}, {520, -4}, {470, 396}, {400, 396}}, Rgb::hex(0xe6dcc4), near);
+  // The garden throne on its dais, under a parasol.
+  royalParasol(cr, 866, 380, 712, 70);
+  const Rgb stone = Rgb::hex(0xe9dcc0);
+  cairo_rectangle(cr, 660, 150, 330, 30);
+  shade(cr, stone.darker(0.06), 1.8);
+  cairo_move_to(cr, 660, 176);
+  cairo_line_to(cr, 990, 176);
+  line(cr, kGilt, 2, 0.8);
+  cairo_move_to(cr, 800, 390);
+  cairo_line_to(cr, 800, 600);
+  cairo_curve_to(cr, 800, 640, 830, 660, 866, 662);
+  cairo_curve_to(cr, 902, 660, 932, 640, 932, 600);
+  cairo_line_to(cr, 932, 390);
+  cairo_close_path(cr);
+  shade(cr, kGilt, 2.2);
+  cairo_rectangle(cr, 814, 400, 104, 200);
+  shade(cr, Rgb::hex(0xa8242c), 1.6);
+  for (const double x : {806.0, 924.0}) {
+    cairo_rectangle(cr, x - 6, 180, 12, 212);
+    shade(cr, kGilt.darker(0.1), 1.8);
+  }
+  cairo_rectangle(cr, 790, 380, 152, 22);
+  shade(cr, kGilt.darker(0.12), 2);
+  cairo_rectangle(cr, 682, 160, 110, 16);
+  shade(cr, Rgb::hex(0xa8242c), 1.6);
+  // White feathers of the beaten rooster, and the ring's rope on its pegs.
+  for (const auto& [x, y, a] : {std::tuple{420.0, 200.0, 0.4},
+                                {470.0, 168.0, -0.6},
+                                {560.0, 230.0, 1.2},
+                                {380.0, 120.0, -1.1}}) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, -12, 0);
+    cairo_curve_to(cr, -6, 6, 6, 6, 12, 0);
+    cairo_curve_to(cr, 6, -4, -6, -4, -12, 0);
+    cairo_restore(cr);
+    shade(cr, Rgb::hex(0xf7f4ea), 1.2);
+  }
+  drawPage11Bridges(cr);
+  lightPool(cr, {640, 700}, 420, 260, Rgb::hex(0xfff4d0), 0.25);
+}
+
+// The palace courtyard on the day of rejoicing, in the golden light of late afternoon: the great
+// pendopo behind the royal family, festival banners, a wooden stand at the upper left where the
+// people cheer (its tiers are where they stand), garlands and petals on the paving, and the jago
+// at its master's feet.
+void courtyardFeast(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xfbe8c8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x86c6ec), Rgb::hex(0xfde3b4));
+  sunDisc(cr, {960, 600}, 30, Rgb::hex(0xffe49a));
+  softCloud(cr, {700, 716}, 50, Rgb::hex(0xfff8ec));
+  mountain(cr, {860, 560}, 420, 260, far, Rgb::hex(0x8f98b4));
+  groundBand(cr, 440, 8, 121, Rgb::hex(0xb2d27e), Rgb::hex(0xa0c46c), far);
+  for (const double x : {560.0, 1000.0}) coconutPalm(cr, x, 430, 230, x < 800 ? 0.25 : -0.3, far);
+  pendopo(cr, 780, 360, 260, 300, middle);
+  groundBand(cr, 360, 3, 122, Rgb::hex(0xe8d6ae), Rgb::hex(0xd8c08e), near);
+  paving(cr, {{500, -4}, {1028, -4}, {1028, 360}, {560, 360}}, Rgb::hex(0xeadfc6), near);
+  uint32_t seed = 123;
+  for (const double x : {540.0, 700.0, 1000.0})
+    banner(cr, x, 340, 330, seed++ % 2 ? Rgb::hex(0xc8323c) : Rgb::hex(0xf2c14e), middle);
+  // The people's stand: three tiers of planks on posts, a woven back wall and a roof of tiles.
+  const Rgb wood = Rgb::hex(0x9a6a3a), bamboo = Rgb::hex(0xd9b46a);
+  cairo_rectangle(cr, -4, 360, 500, 330);
+  middle.fill(cr, bamboo);
+  for (double x = 10; x < 496; x += 16) {
+    cairo_move_to(cr, x, 360);
+    cairo_line_to(cr, x, 690);
+  }
+  line(cr, bamboo.darker(0.2), 1.2, 0.7);
+  struct Tier {
+    double top, right;
+  };
+  for (const Tier& tier : {Tier{548, 492}, Tier{442, 262}, Tier{366, 200}}) {
+    cairo_rectangle(cr, -4, tier.top - 60, tier.right + 4, 60);
+    shade(cr, wood.darker(0.12), 1.8);
+    cairo_rectangle(cr, -4, tier.top - 10, tier.right + 8, 12);
+    shade(cr, wood.lighter(0.08), 1.8);
+    for (double x = 30; x < tier.right; x += 90) {
+      cairo_rectangle(cr, x, tier.top - 60, 10, 50);
+      shade(cr, wood.darker(0.25), 1.2);
+    }
+  }
+  for (const double x : {4.0, 250.0, 486.0}) {
+    cairo_rectangle(cr, x - 6, 300, 12, 400);
+    shade(cr, wood.darker(0.05), 1.8);
+  }
+  cairo_move_to(cr, -4, 690);
+  cairo_line_to(cr, 530, 690);
+  cairo_line_to(cr, 500, 740);
+  cairo_line_to(cr, -4, 740);
+  cairo_close_path(cr);
+  shade(cr, Rgb::hex(0xb8503a), 2);
+  // Garlands of flowers along the stand's roof and a string of pennants across the courtyard.
+  for (int i = 0; i < 10; ++i) {
+    const double x0 = i * 52.0;
+    cairo_move_to(cr, x0, 690);
+    cairo_curve_to(cr, x0 + 14, 672, x0 + 38, 672, x0 + 52, 690);
+    line(cr, Rgb::hex(0x5aa83c), 3);
+    ellipse(cr, x0 + 26, 676, 5, 5);
+    shade(cr, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xfdf2f6), 1);
+  }
+  for (int i = 0; i < 12; ++i) {
+    const double x = 540 + i * 40, y = 640 - std::sin(i / 11.0 * M_PI) * 40;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 30, y - 2);
+    cairo_line_to(cr, x + 15, y - 26);
+    cairo_close_path(cr);
+    shade(cr,
+          i % 3 == 0   ? Rgb::hex(0xc8323c)
+          : i % 3 == 1 ? Rgb::hex(0xf2c14e)
+                       : Rgb::hex(0x2e9e8f),
+          1.2);
+  }
+  // Petals thrown by the crowd, and the jago standing proud by its master.
+  Dice dice(124);
+  for (int i = 0; i < 40; ++i) {
+    ellipse(cr, dice.range(20, 1000), dice.range(10, 340), 4, 2.5);
+    flat(cr, i % 2 ? Rgb::hex(0xf29bc8) : Rgb::hex(0xfff4f8), 0.9);
+  }
+  const RoosterLook jago = roosterLook(styleFor("jago"));
+  roosterTail(cr, jago, {338, 236}, 160, 54, 1.8);
+  roosterBody(cr, jago, {364, 222}, 34, 24, 1, {380, 252}, 176, 1.8);
+  roosterWing(cr, jago, {372, 230}, {342, 214}, 9, 1.8);
+  roosterHead(cr, jago, {386, 262}, 9, 1, {380, 248}, true, true, 1.8);
+  lightPool(cr, {900, 560}, 460, 300, Rgb::hex(0xffe6b0), 0.25);
+}
+
+// The menu's view of the story's country: the palace among palms under the volcano, rice terraces
+// beyond, a meadow in front where the hero stands; calm, so the title and buttons stay clear.
+void menuView(cairo_t* cr) {
+  const Rgb haze = Rgb::hex(0xe6f4f8);
+  const Layer far{Depth::Far, haze}, middle{Depth::Middle, haze}, near{Depth::Near, haze};
+  skyGradient(cr, Rgb::hex(0x74c2ec), Rgb::hex(0xeaf6f8));
+  sunDisc(cr, {930, 650}, 36, Rgb::hex(0xfff1a8));
+  softCloud(cr, {200, 680}, 56, Rgb::hex(0xffffff));
+  softCloud(cr, {620, 720}, 40, Rgb::hex(0xffffff), 0.85);
+  mountain(cr, {300, 560}, 400, 330, far, Rgb::hex(0x7391ae));
+  mountain(cr, {900, 500}, 400, 240, far, Rgb::hex(0x819eb2));
+  groundBand(cr, 420, 12, 131, Rgb::hex(0xa6d47e), Rgb::hex(0x90c66a), far);
+  riceTerraces(cr, 420, 1030, 360, 420, 3, Layer{Depth::Far, haze, 0.8});
+  for (const auto& [x, h, lean] :
+       {std::tuple{60.0, 260.0, 0.25}, {380.0, 230.0, -0.2}, {990.0, 250.0, -0.3}})
+    coconutPalm(cr, x, 360, h, lean, middle);
+  pendopo(cr, 760, 360, 210, 200, middle);
+  bananaPlant(cr, 560, 350, 150, middle);
+  groundBand(cr, 350, 6, 132, Rgb::hex(0x9bd35a), Rgb::hex(0x62b040), near);
+  paving(cr, {{640, -4}, {880, -4}, {800, 352}, {720, 352}}, Rgb::hex(0xe6dcc4), near);
+  flowerBush(cr, {90, 340}, 34, Rgb::hex(0xf29bc8), middle, 133);
+  flowerBush(cr, {960, 330}, 40, Rgb::hex(0xe0483c), middle, 134);
+  grassBlades(cr, 0, 1024, -2, 24, Rgb::hex(0x4f9a36), 135);
+}
+
 void addStoryBackdrops(SceneryTable& table) {
   table["palace_garden"] = inDesign(palaceGarden);
   table["bedroom"] = inDesign(bedroom);
@@ -696,6 +904,9 @@ void addStoryBackdrops(SceneryTable& table) {
   table["arena"] = inDesign(arena);
   table["throne_room"] = inDesign(throneRoom);
   table["pendopo_night"] = inDesign(pendopoNight);
+  table["fruit_garden"] = inDesign(fruitGarden);
+  table["courtyard"] = inDesign(courtyardFeast);
+  table["menu"] = inDesign(menuView);
 }
 
 }  // namespace assetgen

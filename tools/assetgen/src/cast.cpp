@@ -19,6 +19,8 @@ const CastTable& cast() {
     addPage08(t);
     addPage09(t);
     addPage10(t);
+    addPage11(t);
+    addPage12(t);
     return t;
   }();
   return table;

@@ -88,9 +88,13 @@ void addPage07(CastTable& table);
 void addPage08(CastTable& table);
 void addPage09(CastTable& table);
 void addPage10(CastTable& table);
+void addPage11(CastTable& table);
+void addPage12(CastTable& table);
 
 // What page 5's backdrop draws of its cast: the parts of a figure that never move and lie
 // between the pictures of its moving parts.
 void drawPage05Bridges(cairo_t* cr);
+// Page 11's: the king's lap on his throne and the concubine's neck.
+void drawPage11Bridges(cairo_t* cr);
 
 }  // namespace assetgen

@@ -37,7 +37,8 @@ struct DrawArgs {
 using Drawer = std::function<void(const DrawArgs&)>;
 using DrawerTable = std::map<std::string, Drawer>;
 
-void addPeopleDrawers(DrawerTable& table);
+// The menu's hero and the end page's grandmother.
+void addScreenCastDrawers(DrawerTable& table);
 void addAnimalDrawers(DrawerTable& table);
 void addPropDrawers(DrawerTable& table);
 void addSceneDrawers(DrawerTable& table);

@@ -8,6 +8,7 @@
 #include "frames.h"
 #include "jigsaw.h"
 #include "render.h"
+#include "rooster.h"
 #include "scenery.h"
 
 namespace assetgen {
@@ -376,9 +377,6 @@ void addGameDrawers(DrawerTable& table) {
   table["hen_sheet"] = [](const DrawArgs& a) {
     const auto cells = a.data.at("cells");
     const double cw = cells[0].get<double>();
-    Style hen = styleFor("jago");
-    hen.cloth = Rgb::hex(0xf7f2e6);
-    hen.hair = Rgb::hex(0xd9b07a);
     for (int i = 0; i < 2; ++i) {
       cairo_save(a.cr);
       cairo_rectangle(a.cr, i * cw, 0, cw, a.h);
@@ -387,7 +385,7 @@ void addGameDrawers(DrawerTable& table) {
       const double lift = i == 1 ? a.h * 0.12 : 0;
       blob(a.cr, cw / 2, a.h * 0.85, cw * 0.45, a.h * 0.12, Rgb::hex(0xe8c77a), a.lw);
       if (i == 1) drawObject(a.cr, "egg", cw / 2, a.h * 0.8, a.h * 0.34, a.lw);
-      drawRooster(a.cr, cw * 0.08, a.h * 0.1 - lift, cw * 0.84, a.h * 0.78, hen, a.lw, i == 0);
+      drawHenWhole(a.cr, cw * 0.1, a.h * 0.1 - lift, cw * 0.8, a.h * 0.76, a.lw, i == 0);
       cairo_restore(a.cr);
     }
   };

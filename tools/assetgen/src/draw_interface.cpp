@@ -238,11 +238,6 @@ void addInterfaceDrawers(DrawerTable& table) {
   table["mascot"] = [](const DrawArgs& a) {
     nolu(a.cr, a.w / 2, a.h * 0.58, a.w * 0.38, true, a.lw);
   };
-  table["hero"] = [](const DrawArgs& a) {
-    const Style& s = styleFor("bayuseta");
-    drawRooster(a.cr, a.w * 0.5, a.h * 0.62, a.w * 0.48, a.h * 0.36, styleFor("jago"), a.lw, false);
-    drawFigure(a.cr, a.w * 0.4, a.h * 0.2, a.w * 0.15, a.w * 0.7, a.h - a.lw, s, "happy", a.lw);
-  };
   table["bar_fill"] = [](const DrawArgs& a) {
     box(a.cr, 0.5, 0.5, a.w - 1, a.h - 1, a.h / 2, Rgb::hex(0x5cb85c), 1.5);
     setColour(a.cr, kWhite, 0.4);
@@ -384,24 +379,6 @@ void addInterfaceDrawers(DrawerTable& table) {
       cairo_rectangle(a.cr, i * cw, 0, cw, a.h);
       cairo_clip(a.cr);
       nolu(a.cr, i * cw + cw / 2, a.h * 0.58, cw * 0.36, i == 1, a.lw);
-      cairo_restore(a.cr);
-    }
-  };
-  table["grandmother_sheet"] = [](const DrawArgs& a) {
-    const auto cells = a.data.at("cells");
-    const double cw = cells[0].get<double>();
-    const Style& s = styleFor("nenek");
-    for (int i = 0; i < 2; ++i) {
-      cairo_save(a.cr);
-      cairo_rectangle(a.cr, i * cw, 0, cw, a.h);
-      cairo_clip(a.cr);
-      cairo_translate(a.cr, i * cw, 0);
-      // Rocking chair under her.
-      band(a.cr, cw * 0.12, a.h * 0.92, cw * 0.88, a.h * 0.92, 10, Rgb::hex(0xa8703a), a.lw);
-      drawFigure(a.cr, cw * 0.5, a.h * 0.28, cw * 0.14, cw, a.h * 0.9, s, i == 1 ? "happy" : "",
-                 a.lw);
-      if (i == 1)
-        blob(a.cr, cw * 0.5, a.h * 0.34, cw * 0.04, cw * 0.03, Rgb::hex(0xc0392b), a.lw * 0.5);
       cairo_restore(a.cr);
     }
   };

@@ -613,4 +613,13 @@ void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& fac
   cairo_restore(cr);
 }
 
+void drawHeadwear(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw) {
+  cairo_save(cr);
+  cairo_translate(cr, c.x, c.y);
+  cairo_rotate(cr, rad(face.tilt));
+  cairo_translate(cr, -c.x, -c.y);
+  headwear(cr, c, r, face.facing, s, lw);
+  cairo_restore(cr);
+}
+
 }  // namespace assetgen

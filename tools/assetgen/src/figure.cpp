@@ -597,6 +597,17 @@ void Figure::drawPiece(cairo_t* cr, int k) const {
     if (l.piece == k) drawLimb(cr, l);
 }
 
+void Figure::drawLegs(cairo_t* cr, int k, bool feet) const {
+  for (const Limb& l : limbs_) {
+    if (l.piece != k || !l.leg) continue;
+    if (style_.lower == "kain")
+      clothTube(cr, l.path, l.width, style_, style_.lowerColour, r_ * 0.6, lw_);
+    else
+      drawLimb(cr, l);
+  }
+  if (feet) drawFeet(cr);
+}
+
 void Figure::drawWhole(cairo_t* cr) const {
   Figure whole = *this;
   whole.headSeparate_ = false;

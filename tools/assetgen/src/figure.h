@@ -36,6 +36,9 @@ struct Face {
 
 // A head with its face, hair and headwear, centred at c with radius r.
 void drawPersonHead(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
+// The headwear alone, as drawPersonHead puts it on that head: for a crown that is a part of its
+// own (the head drawn with face.headwear false).
+void drawHeadwear(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // A head's lower jaw as its own part, for a head drawn with face.jaw false: the dark inside of
 // the mouth (shown when the part drops), the lower lip, chin and beard.
 void drawJaw(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
@@ -111,6 +114,9 @@ class Figure {
   void drawPiece(cairo_t* cr, int k) const;
   // The whole character at once.
   void drawWhole(cairo_t* cr) const;
+  // The legs of separate part k of a seated figure, wrapped in its lower garment, and, with
+  // feet, the feet too: for a lap and shins that are pictures of their own.
+  void drawLegs(cairo_t* cr, int k, bool feet) const;
   // A limb that is not the figure's own part but is drawn in its dress (where another part
   // holds it).
   void drawLimbShape(cairo_t* cr, const Limb& limb) const { drawLimb(cr, limb); }

@@ -28,7 +28,7 @@ const JigsawData& jigsawData() {
 const DrawerTable& drawers() {
   static const DrawerTable table = [] {
     DrawerTable t;
-    addPeopleDrawers(t);
+    addScreenCastDrawers(t);
     addAnimalDrawers(t);
     addPropDrawers(t);
     addSceneDrawers(t);

@@ -315,4 +315,53 @@ void drawRoosterWhole(cairo_t* cr, double x, double y, double w, double h, const
   roosterHead(cr, l, head, w * 0.11, f, body + Pt{f * rx * 0.5, ry * 0.5}, true, true, lw);
 }
 
+void drawHenWhole(cairo_t* cr, double x, double y, double w, double h, double lw,
+                  bool facingRight) {
+  const int f = facingRight ? 1 : -1;
+  const RoosterLook l{Rgb::hex(0xc98a4a), Rgb::hex(0xe3b47a), Rgb::hex(0xd9a050),
+                      Rgb::hex(0x7a4a26), Rgb::hex(0xe0302b), Rgb::hex(0xf2a83a),
+                      Rgb::hex(0x8a5a2e)};
+  FlipY flip(cr, x + w / 2, y + h);
+  // In here (0, 0) is the bottom centre of the box, y up.
+  const Pt body{-f * w * 0.02, h * 0.4};
+  const double rx = w * 0.3, ry = h * 0.23;
+  const Pt head{f * w * 0.24, h * 0.74};
+  // The tail: a short fan of rounded feathers held up from the rump.
+  const Pt rump = body + Pt{-f * rx * 0.75, ry * 0.35};
+  for (int i = 0; i < 4; ++i) {
+    const double a = (f > 0 ? 100 : 80) + f * (i * 16), len = w * (0.22 - i * 0.015);
+    const Pt tip = rump + dir(a) * len, n = normal(dir(a)) * (w * 0.05);
+    smoothLoop(cr, {rump + n, lerp(rump, tip, 0.6) + n * 1.3, tip, lerp(rump, tip, 0.6) - n * 1.3,
+                    rump - n});
+    shade(cr, l.tail.lighter(0.06 * i), lw);
+  }
+  roosterBody(cr, l, body, rx, ry, f, head - Pt{f * w * 0.02, h * 0.1}, h * 0.03, lw);
+  // Speckles on the back.
+  for (int i = 0; i < 6; ++i) {
+    const Pt p = body + Pt{-f * rx * (0.5 - i * 0.15), ry * (0.3 - (i % 2) * 0.25)};
+    ellipse(cr, p.x, p.y, rx * 0.06, ry * 0.05);
+    flat(cr, l.body.darker(0.3), 0.7);
+  }
+  roosterWing(cr, l, body + Pt{f * rx * 0.25, ry * 0.3}, body + Pt{-f * rx * 0.65, -ry * 0.15},
+              ry * 0.45, lw);
+  // The head: round, a small three-lobed comb, a little wattle, the beak.
+  const double r = w * 0.12;
+  ellipse(cr, head.x, head.y, r, r * 0.95);
+  shade(cr, l.hackles.lighter(0.08), lw);
+  cairo_move_to(cr, head.x + f * r * 0.5, head.y + r * 0.7);
+  for (int i = 0; i < 3; ++i) {
+    const double cx = head.x + f * r * (0.35 - i * 0.35);
+    cairo_curve_to(cr, cx + f * r * 0.25, head.y + r * 1.5, cx - f * r * 0.25, head.y + r * 1.5,
+                   cx - f * r * 0.18, head.y + r * 0.82);
+  }
+  cairo_close_path(cr);
+  shade(cr, l.comb, lw * 0.8);
+  roosterBeak(cr, l, {head.x + f * r * 0.8, head.y - r * 0.05},
+              {head.x + f * r * 1.4, head.y - r * 0.2}, r * 0.2, f > 0, lw * 0.8);
+  roosterBeak(cr, l, {head.x + f * r * 0.8, head.y - r * 0.15},
+              {head.x + f * r * 1.25, head.y - r * 0.28}, r * 0.12, f < 0, lw * 0.8);
+  roosterWattle(cr, l, {head.x + f * r * 0.7, head.y - r * 0.3}, r * 0.4, lw);
+  eye(cr, {head.x + f * r * 0.35, head.y + r * 0.12}, r * 0.2, l);
+}
+
 }  // namespace assetgen

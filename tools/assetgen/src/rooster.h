@@ -61,4 +61,8 @@ void roosterSpreadWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, d
 void drawRoosterWhole(cairo_t* cr, double x, double y, double w, double h, const Style& s,
                       double lw, bool facingRight);
 
+// A whole hen standing in the box (y down): plump, a small comb and wattle, a short fan of a tail
+// held up behind (no sickles), speckled brown feathers.
+void drawHenWhole(cairo_t* cr, double x, double y, double w, double h, double lw, bool facingRight);
+
 }  // namespace assetgen

@@ -17,7 +17,6 @@ using SceneryDrawer =
 using SceneryTable = std::map<std::string, SceneryDrawer>;
 
 // The story's places (and the menu's view of them), and the screens' own backdrops.
-void addStoryScenery(SceneryTable& table);
 void addStoryBackdrops(SceneryTable& table);
 void addScreenScenery(SceneryTable& table);
 
