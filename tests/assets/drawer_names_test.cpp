@@ -16,10 +16,14 @@ namespace {
 
 TEST(DrawerNames, NoTwoTablesShareAName) {
   const std::vector<std::pair<std::string, std::function<void(DrawerTable&)>>> tables = {
-      {"people", addPeopleDrawers},       {"animals", addAnimalDrawers},
-      {"props", addPropDrawers},          {"scenes", addSceneDrawers},
-      {"interface", addInterfaceDrawers}, {"games", addGameDrawers},
-      {"cast", addCastDrawers},           {"reading", addReadingDrawers},
+      {"screen cast", addScreenCastDrawers},
+      {"animals", addAnimalDrawers},
+      {"props", addPropDrawers},
+      {"scenes", addSceneDrawers},
+      {"interface", addInterfaceDrawers},
+      {"games", addGameDrawers},
+      {"cast", addCastDrawers},
+      {"reading", addReadingDrawers},
       {"parents", addParentDrawers}};
   std::map<std::string, std::string> owner;
   for (const auto& [tableName, add] : tables) {
