@@ -17,7 +17,7 @@ class NullAudioBackend : public AudioBackend {
   void resume(int) override {}
   void preload(const std::string&) override {}
   void uncache(const std::string&) override {}
-  bool isKnown(int id) const override { return known_.count(id) > 0; }
+  bool isKnown(int id) const override { return known_.contains(id); }
   void release() override { known_.clear(); }
 
  private:

@@ -54,7 +54,7 @@ void HeadlessAudio::preload(const std::string& fullPath) {
 
 void HeadlessAudio::uncache(const std::string& fullPath) { cached_.erase(fullPath); }
 
-bool HeadlessAudio::isKnown(int id) const { return sounds_.count(id) > 0; }
+bool HeadlessAudio::isKnown(int id) const { return sounds_.contains(id); }
 
 bool HeadlessAudio::isPaused(int id) const {
   auto it = sounds_.find(id);

@@ -26,7 +26,7 @@ class HeadlessAudio : public AudioBackend {
   // Reports, through AudioPlayer::finished, every sound that has reached its end by `now`, in
   // the order they ended.
   void deliverEnded(double now);
-  bool isCached(const std::string& fullPath) const { return cached_.count(fullPath) > 0; }
+  bool isCached(const std::string& fullPath) const { return cached_.contains(fullPath); }
   bool isPaused(int id) const;
 
  private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/audio/audio_player.h"
 #include "engine/base/clock.h"
@@ -36,7 +37,8 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   // First, so that what the set-up below logs (a damaged settings file set aside, a data folder
   // that cannot be made) is in the trace.
   Impl* impl = impl_.get();
-  impl_->previousSink = trace::setSink([impl](nlohmann::json event) { impl->keep(event); });
+  impl_->previousSink =
+      trace::setSink([impl](nlohmann::json event) { impl->keep(std::move(event)); });
 
   std::error_code error;
   std::filesystem::create_directories(o.dataDir, error);

@@ -60,7 +60,7 @@ class ZipSource final : public AssetSource {
   bool isArchive() const override { return true; }
 
   std::string locate(const std::string& path) const override {
-    return entries_.count(path) ? location() + kArchiveEntrySeparator + path : "";
+    return entries_.contains(path) ? location() + kArchiveEntrySeparator + path : "";
   }
 
   std::optional<std::string> readEntry(const std::string& name, size_t maxBytes) const override {

@@ -122,7 +122,7 @@ const AssetSource* archiveOf(const std::string& full, std::string& entry) {
 
 }  // namespace
 
-void setSearchPaths(std::vector<std::string> dirs) {
+void setSearchPaths(const std::vector<std::string>& dirs) {
   state().searchPaths.clear();
   state().sources.clear();
   for (auto& d : dirs) addSearchPath(d);
@@ -171,7 +171,7 @@ FileBytes readRegularFile(const std::string& fullPath, size_t maxBytes) {
     return out;
   }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 && errno == EOVERFLOW) {
+  if (::fstat(fd, &info) != 0 && errno == EOVERFLOW) {  // NOLINT(bugprone-branch-clone)
     out.problem = tooLarge;
   } else if (!S_ISREG(info.st_mode)) {
     out.problem = "not a regular file";

@@ -15,7 +15,7 @@ class AssetSource;
 
 // A search path is a folder or a zip archive; a file that is not a readable archive is left out
 // (with a log line).
-void setSearchPaths(std::vector<std::string> dirs);
+void setSearchPaths(const std::vector<std::string>& dirs);
 void addSearchPath(const std::string& dir);
 // Absolute; folders with a trailing slash.
 const std::vector<std::string>& searchPaths();

@@ -108,11 +108,11 @@ Color3B Node::displayedColor() const {
 
 // --- tree ---
 
-void Node::addChild(NodePtr child) {
+void Node::addChild(const NodePtr& child) {
   if (child) addChild(child, child->zOrder_, child->tag_);
 }
 
-void Node::addChild(NodePtr child, int zOrder) {
+void Node::addChild(const NodePtr& child, int zOrder) {
   if (child) addChild(child, zOrder, child->tag_);
 }
 
@@ -200,7 +200,7 @@ void Node::resume() { paused_ = false; }
 
 // --- actions ---
 
-Action* Node::runAction(ActionPtr action) {
+Action* Node::runAction(const ActionPtr& action) {
   if (!action) return nullptr;
   action->startWithTarget(this);
   actions_.push_back({action, Director::instance().frameNumber()});
@@ -256,8 +256,9 @@ void Node::compactActions() {
 
 void Node::stepActions(float dt, uint64_t frame) {
   steppingActions_ = true;
-  // Actions started during this step are appended; they first advance in the next frame.
-  for (size_t i = 0; i < actions_.size(); ++i) {
+  // Actions started during this step are appended; they first advance in the next frame. The
+  // vector may grow (and move) while an action steps, so the loop holds an index, not a reference.
+  for (size_t i = 0; i < actions_.size(); ++i) {  // NOLINT(modernize-loop-convert)
     if (!actions_[i].action || actions_[i].frame >= frame) continue;
     ActionPtr action = actions_[i].action;
     action->step(dt);

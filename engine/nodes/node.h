@@ -88,8 +88,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // --- tree ---
   // Children are kept sorted by local z-order, stable for equal z (order of addition).
-  void addChild(NodePtr child);
-  void addChild(NodePtr child, int zOrder);
+  void addChild(const NodePtr& child);
+  void addChild(const NodePtr& child, int zOrder);
   void addChild(NodePtr child, int zOrder, int tag);
   void removeChild(Node* child);
   void removeFromParent();
@@ -112,7 +112,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isPaused() const { return paused_; }
 
   // --- actions (see engine/actions) ---
-  Action* runAction(ActionPtr action);
+  Action* runAction(const ActionPtr& action);
   void stopAction(Action* action);
   void stopAllActions();
   void stopActionByTag(int tag);

@@ -37,7 +37,7 @@ std::shared_ptr<Sprite> Sprite::createWithTexture(TexturePtr texture, Rect rect)
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(SpriteFramePtr frame) {
+std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(const SpriteFramePtr& frame) {
   if (!frame) return nullptr;
   return createWithTexture(frame->texture, frame->rect);
 }
@@ -58,7 +58,7 @@ void Sprite::setTextureRect(Rect rect) {
   setContentSize(rect.size);
 }
 
-void Sprite::setSpriteFrame(SpriteFramePtr frame) {
+void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
   if (!frame) return;
   setTexture(frame->texture);
   setTextureRect(frame->rect);

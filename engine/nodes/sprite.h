@@ -16,7 +16,7 @@ class Sprite : public Node {
   static std::shared_ptr<Sprite> create(const std::string& path);
   static std::shared_ptr<Sprite> createWithTexture(TexturePtr texture);
   static std::shared_ptr<Sprite> createWithTexture(TexturePtr texture, Rect rect);
-  static std::shared_ptr<Sprite> createWithSpriteFrame(SpriteFramePtr frame);
+  static std::shared_ptr<Sprite> createWithSpriteFrame(const SpriteFramePtr& frame);
   Sprite();
 
   const char* typeName() const override { return "Sprite"; }
@@ -25,7 +25,7 @@ class Sprite : public Node {
   bool initWithFile(const std::string& path);
   void setTexture(TexturePtr texture);
   void setTextureRect(Rect rect);
-  void setSpriteFrame(SpriteFramePtr frame);
+  void setSpriteFrame(const SpriteFramePtr& frame);
   SpriteFramePtr spriteFrame() const;
   TexturePtr texture() const { return texture_; }
   Rect textureRect() const { return rect_; }

@@ -166,7 +166,7 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
   void* p = texture.handle.get();
   {
     std::lock_guard<std::mutex> lock(handlesMutex());
-    if (!p || ownHandles().count(p) == 0) return Decode::NotOurs;
+    if (!p || !ownHandles().contains(p)) return Decode::NotOurs;
   }
   auto* job = static_cast<Pending*>(p);
   std::unique_lock<std::mutex> lock(job->mutex);

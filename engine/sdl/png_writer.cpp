@@ -122,6 +122,7 @@ bool writeRgbPng(const SDL_Surface* argb, const std::string& path) {
   }
   {
     std::vector<std::jthread> workers;
+    workers.reserve(bands.size());
     for (Band& band : bands) workers.emplace_back([&band, argb] { band.encode(argb); });
   }
   uLong adler = adler32(0, nullptr, 0);

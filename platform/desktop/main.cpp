@@ -105,8 +105,7 @@ bool launch(const std::optional<desktop::StartScene>& start) {
     engine::log("desktop: the application did not start");
     return false;
   }
-  if (start && !nolu_open_at(start->sceneClass.c_str(), start->readToMe)) return false;
-  return true;
+  return !start || nolu_open_at(start->sceneClass.c_str(), start->readToMe);
 }
 
 // The window's desktop habits, once it is open: its icon, the page keys, F11 remembered, and a

@@ -45,12 +45,13 @@ class GlobalVar {
   static void setAnchor(engine::Node* node, engine::Vec2 anchor);
   // Adds node to parent, then moves it by (parent width / 2 + dx, parent height / 2 + dy) from
   // its position before the call: a node at (0, 0) ends at the parent's centre plus (dx, dy).
-  static void addChildFromParent(engine::NodePtr node, engine::Node* parent, float dx, float dy);
+  static void addChildFromParent(const engine::NodePtr& node, engine::Node* parent, float dx,
+                                 float dy);
   // Puts a decoration picture on the normal, selected and disabled pictures of an image button
   // (two copies of sprite are made), so a pressed button shows it gray and shrunk too. keepPlace:
   // the decoration stays where it was on screen relative to the button; otherwise it is placed at
   // the button's centre plus (dx, dy).
-  static void addChildNodeToButton(engine::SpritePtr sprite, engine::ImageButton* button,
+  static void addChildNodeToButton(const engine::SpritePtr& sprite, engine::ImageButton* button,
                                    bool keepPlace, float dx, float dy);
   // Uniform integer in [min, max], both included, from the engine's shared random generator.
   static int getRandom(int min, int max);

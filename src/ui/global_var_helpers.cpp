@@ -12,7 +12,8 @@ void GlobalVar::setAnchor(engine::Node* node, engine::Vec2 anchor) {
                     pos.y + (anchor.y - old.y) * size.height * node->scaleY());
 }
 
-void GlobalVar::addChildFromParent(engine::NodePtr node, engine::Node* parent, float dx, float dy) {
+void GlobalVar::addChildFromParent(const engine::NodePtr& node, engine::Node* parent, float dx,
+                                   float dy) {
   engine::Vec2 pos = node->position();
   engine::Size size = parent->contentSize();
   if (node->parent()) node->removeFromParent();
@@ -41,7 +42,7 @@ engine::SpritePtr copyOf(const engine::Sprite& sprite) {
 
 }  // namespace
 
-void GlobalVar::addChildNodeToButton(engine::SpritePtr sprite, engine::ImageButton* button,
+void GlobalVar::addChildNodeToButton(const engine::SpritePtr& sprite, engine::ImageButton* button,
                                      bool keepPlace, float dx, float dy) {
   if (!sprite || !button) {
     engine::log("addChildNodeToButton: no %s", sprite ? "button" : "decoration");

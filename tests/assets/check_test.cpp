@@ -210,6 +210,7 @@ TEST_F(CheckTool, HoldsTheWordTimesOfBothLanguagesToTheirSoundsAndText) {
                 "voice_id/1_2.words.json: times that go back",
                 "voice_id/1_3.words.json: missing or not JSON",
                 "voice_en/1_1.words.json: ends after the sound",
+                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message, wrapped.
                 "voice_en/1_2.words.json: times the text \"The prince.\", not the story's \"The "
                 "queen.\"",
                 "voice_en/1_3.words.json: no story line to compare with",

@@ -37,8 +37,10 @@ TEST(Loops, EndWhereTheyBegin) {
     // The step from the last sample to the first no bigger than the loop's own larger steps.
     std::vector<float> steps(s.size() - 1);
     for (size_t i = 0; i + 1 < s.size(); ++i) steps[i] = std::abs(s[i + 1] - s[i]);
-    std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-    EXPECT_LE(std::abs(s.front() - s.back()), steps[steps.size() * 99 / 100]);
+    const size_t percentile = steps.size() * 99 / 100;
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(percentile),
+                     steps.end());
+    EXPECT_LE(std::abs(s.front() - s.back()), steps[percentile]);
   }
   EXPECT_GE(loops, 10);
 }

@@ -18,6 +18,7 @@ constexpr int kRate = 1000;  // one sample a millisecond keeps the cases readabl
 
 std::vector<std::string> wordsOf(const std::string& text, const std::vector<TimedWord>& words) {
   std::vector<std::string> out;
+  out.reserve(words.size());
   for (const TimedWord& w : words) out.push_back(text.substr(w.from, w.to - w.from));
   return out;
 }
@@ -28,7 +29,7 @@ std::vector<std::string> timesOf(const std::vector<TimedWord>& words) {
   for (const TimedWord& w : words) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", w.at);
-    out.push_back(text);
+    out.emplace_back(text);
   }
   return out;
 }

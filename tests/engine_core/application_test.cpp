@@ -8,9 +8,9 @@ namespace {
 
 class TestApp : public Application {
  public:
-  void initGLContextAttrs() override { calls.push_back("attrs"); }
+  void initGLContextAttrs() override { calls.emplace_back("attrs"); }
   bool applicationDidFinishLaunching() override {
-    calls.push_back("launch");
+    calls.emplace_back("launch");
     return true;
   }
   void applicationDidEnterBackground() override {}

@@ -106,7 +106,7 @@ TEST_F(DirectorTest, EverySceneLeavesOnce) {
     events_.clear();
     auto leaving = std::make_shared<SceneA>();
     runScene(leaving);
-    auto sceneWith = [](LayerPtr layer) {
+    auto sceneWith = [](const LayerPtr& layer) {
       auto scene = Scene::create();
       scene->addChild(layer);
       return scene;

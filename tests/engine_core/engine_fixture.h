@@ -36,7 +36,7 @@ class EngineTest : public ::testing::Test {
   }
 
   // The scene that is the running scene (or comes in with a transition), with one layer.
-  ScenePtr runScene(LayerPtr layer) {
+  ScenePtr runScene(const LayerPtr& layer) {
     auto scene = Scene::create();
     scene->addChild(layer);
     Director::instance().runWithScene(scene);

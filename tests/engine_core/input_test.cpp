@@ -81,7 +81,7 @@ TEST_F(Input, DrawOrderDecidesPriority) {
   auto under = listen("under", -1, false);
   auto l = TouchListener::create();
   l->onTouchBegan = [this](Touch*, Event*) {
-    log_.push_back("layer began");
+    log_.emplace_back("layer began");
     return false;
   };
   Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(l, layer_.get());
@@ -94,7 +94,6 @@ TEST_F(Input, PausedOrDetachedNodesGetNothing) {
   auto paused = listen("paused", 1, true);
   auto detached = listen("detached", 2, true);
   paused->pause();
-  NodePtr keep = detached;
   detached->removeFromParent();
   tapAndDrag();
   EXPECT_TRUE(log_.empty());

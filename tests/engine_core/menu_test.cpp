@@ -25,7 +25,7 @@ class MenuTest : public EngineTest {
     layer_ = Layer::create();
     auto l = TouchListener::create();
     l->onTouchBegan = [this](Touch*, Event*) {
-      log_.push_back("layer");
+      log_.emplace_back("layer");
       return true;
     };
     Director::instance().eventDispatcher().addListenerWithSceneGraphPriority(l, layer_.get());

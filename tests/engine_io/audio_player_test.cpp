@@ -37,7 +37,7 @@ struct FakeBackend : AudioBackend {
   void resume(int id) override { calls->push_back("resume " + std::to_string(id)); }
   void preload(const std::string& p) override { calls->push_back("preload " + p); }
   void uncache(const std::string& p) override { calls->push_back("uncache " + p); }
-  bool isKnown(int id) const override { return known.count(id) > 0; }
+  bool isKnown(int id) const override { return known.contains(id); }
   void release() override { calls->push_back("release"); }
 };
 

@@ -67,14 +67,14 @@ TEST(ReadImageSizeTest, ReadsHeadersAndRejectsTruncatedOrForeignBytes) {
       {"jpeg segment past the end", jpeg(kApp0.substr(0, 10)), false, 0, 0},
       {"jpeg length below two", jpeg("\xFF\xE0" + be16(1) + segment(0xC0, frame(3, 4))), false, 0,
        0},
-      {"jpeg frame too short", jpeg(segment(0xC0, "\x08\x00")), false, 0, 0},
+      {"jpeg frame too short", jpeg(segment(0xC0, std::string("\x08\x00", 2))), false, 0, 0},
       {"jpeg scan before frame", jpeg(kApp0 + segment(0xDA, "x") + segment(0xC0, frame(3, 4))),
        false, 0, 0},
       {"jpeg end before frame", jpeg("\xFF\xD9"), false, 0, 0},
       {"jpeg height from a later line", jpeg(segment(0xC0, frame(3, 0))), false, 0, 0},
       {"jpeg no marker", jpeg(std::string("\x00\x01\x02\x03", 4)), false, 0, 0},
       {"jpeg ends in fill", jpeg("\xFF\xFF\xFF"), false, 0, 0},
-      {"gif", "GIF89a\x01\x00\x01\x00", false, 0, 0},
+      {"gif", std::string("GIF89a\x01\x00\x01\x00", 10), false, 0, 0},
       {"empty", "", false, 0, 0},
   };
   for (const auto& c : cases) {

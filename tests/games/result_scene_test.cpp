@@ -204,6 +204,7 @@ TEST(ResultScene, PreloadsItsSoundsAndDropsThemWhenItCloses) {
     return out;
   };
   std::vector<std::string> expected;
+  expected.reserve(sounds.size());
   for (const auto& sound : sounds) expected.push_back("sfx/" + sound + ".ogg");
   EXPECT_EQ(files("preload"), expected);
   EXPECT_TRUE(files("uncache").empty());

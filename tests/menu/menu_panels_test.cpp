@@ -233,7 +233,7 @@ TEST(MenuPanels, EveryButtonThatLeavesLeavesOnce) {
       opened = opened || (kind == "replace" && e.value("to", "") == c.to);
       if (!opened || kind != "audio") continue;
       if (e.value("op", "") == "play") started.insert(e["id"].get<int>());
-      EXPECT_FALSE(e.value("op", "") == "stop" && started.count(e["id"].get<int>()) != 0)
+      EXPECT_FALSE(e.value("op", "") == "stop" && started.contains(e["id"].get<int>()))
           << c.what << ": " << e.value("file", "") << " of " << c.to << " stopped at once";
     }
   }

@@ -35,7 +35,8 @@ std::vector<nlohmann::json> linesOf(const nlohmann::json& tree) {
 
 std::vector<std::string> colours(const nlohmann::json& tree) {
   std::vector<std::string> out;
-  for (const auto& line : linesOf(tree)) out.push_back(line["color"][0] == 255 ? "red" : "black");
+  for (const auto& line : linesOf(tree))
+    out.emplace_back(line["color"][0] == 255 ? "red" : "black");
   return out;
 }
 

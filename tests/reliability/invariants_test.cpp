@@ -198,6 +198,7 @@ TEST_F(InvariantsTest, NodesAndSoundsMustNotGrowWithoutBound) {
 
   // Sounds count once they have played for 0.5 s.
   std::vector<int> ids;
+  ids.reserve(17);
   for (int i = 0; i < 17; ++i) ids.push_back(playLong());
   host_.advanceFrames(29);
   EXPECT_EQ(problem(), "");

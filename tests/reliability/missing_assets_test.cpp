@@ -88,7 +88,7 @@ TEST_P(MissingAssetsTest, EveryMissingFileASceneAsksForIsLogged) {
     test_support::AppHarness app(withAssets(pack->dir.path()));
     ASSERT_TRUE(app.launchInto(scene, kSceneSeed)) << scene;
     for (const std::string& picture : wanted.pictures) {
-      if (pack->deleted.count(picture) == 0) continue;
+      if (!pack->deleted.contains(picture)) continue;
       ++checked;
       EXPECT_TRUE(app.logged("missing " + picture) || app.logged("HILANG " + picture))
           << scene << " did not log the missing " << picture;
@@ -98,7 +98,7 @@ TEST_P(MissingAssetsTest, EveryMissingFileASceneAsksForIsLogged) {
     size_t missingEffects = 0;
     std::string names;
     for (const std::string& sound : wanted.sounds) {
-      if (pack->deleted.count(sound) == 0) continue;
+      if (!pack->deleted.contains(sound)) continue;
       ++checked;
       if (app.logged("audio: missing " + sound)) continue;
       ++missingEffects;

@@ -68,7 +68,7 @@ TEST_F(BackButtonTest, AClickOnItIsTheBackKeyAndNotATouch) {
   };
   auto touches = engine::TouchListener::create();
   touches->onTouchBegan = [&log](engine::Touch*, engine::Event*) {
-    log.push_back("touch");
+    log.emplace_back("touch");
     return true;
   };
   auto& dispatcher = engine::Director::instance().eventDispatcher();

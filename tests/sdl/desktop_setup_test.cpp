@@ -58,7 +58,7 @@ TEST(DesktopAssetLookup, BesideTheProgramFirstThenTheXdgDataFolders) {
 TEST(DesktopAssetLookup, TheFirstFolderThatExistsIsTaken) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "b");
-  std::ofstream(tmp.path() / "c");
+  std::ofstream(tmp.path() / "c").close();
   const std::string a = (tmp.path() / "a").string(), b = (tmp.path() / "b").string(),
                     c = (tmp.path() / "c").string();
   EXPECT_EQ(firstFolder({a, c, b}), b);
@@ -99,7 +99,7 @@ TEST(DesktopDataFolder, MadeWhenMissingAndASessionFolderIsNewEachTime) {
   TempFolder tmp;
   std::string why;
   ASSERT_TRUE(ensureDir((tmp.path() / "a" / "b").string(), why)) << why;
-  std::ofstream(tmp.path() / "file");
+  std::ofstream(tmp.path() / "file").close();
   EXPECT_FALSE(ensureDir((tmp.path() / "file").string(), why));
   EXPECT_NE(why, "");
   const std::string one = makeSessionDir(), two = makeSessionDir();

@@ -18,8 +18,8 @@ namespace {
 class RecordingApp : public Application {
  public:
   bool applicationDidFinishLaunching() override { return true; }
-  void applicationDidEnterBackground() override { calls.push_back("background"); }
-  void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+  void applicationDidEnterBackground() override { calls.emplace_back("background"); }
+  void applicationWillEnterForeground() override { calls.emplace_back("foreground"); }
   std::vector<std::string> calls;
 };
 
@@ -43,7 +43,7 @@ class InputTranslatorTest : public ::testing::Test {
     touches->onTouchEnded = [this](Touch* t, Event*) {
       log_.push_back("ended " + where(t->location));
     };
-    touches->onTouchCancelled = [this](Touch*, Event*) { log_.push_back("cancelled"); };
+    touches->onTouchCancelled = [this](Touch*, Event*) { log_.emplace_back("cancelled"); };
     auto keys = KeyboardListener::create();
     keys->onKeyPressed = [this](KeyCode k, Event*) {
       log_.push_back(std::string("press ") + keyName(k));

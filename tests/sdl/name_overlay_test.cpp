@@ -1,6 +1,5 @@
 // The tester's overlay: boxes round the visible named nodes over the frame (hit areas in magenta,
-// pictures and layers in yellow), nothing for backgrounds, hidden or unnamed nodes; F2 in the
-// window turns it on and off.
+// pictures and layers in yellow), nothing for backgrounds, hidden or unnamed nodes.
 #include "engine/sdl/render/name_overlay.h"
 
 #include "engine/sdl/screenshot.h"
@@ -65,33 +64,6 @@ TEST_F(NameOverlayTest, BoxesTheVisibleNamedNodesOnly) {
   EXPECT_RGB_NEAR(names(100, 450), kGreen, 0) << "hidden";
   EXPECT_RGB_NEAR(names(600, 550), kGreen, 0) << "unnamed";
   EXPECT_RGB_NEAR(names(0, 384), kGreen, 0) << "the background gets no box";
-}
-
-// In a build without the overlay (NOLU_TESTER_OVERLAY off) F2 is a key like any other.
-TEST(TesterKey, F2TogglesTheOverlayAndGoesNoFurther) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  {
-    std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::open("t", {});
-    ASSERT_TRUE(window);
-    const bool built = engine::sdl::Window::testerKeyBuilt();
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_F2;
-    EXPECT_EQ(window->takeTesterKey(key), built);
-    EXPECT_EQ(window->namesShown(), built);
-    key.key.repeat = 1;
-    EXPECT_EQ(window->takeTesterKey(key), built);
-    EXPECT_EQ(window->namesShown(), built) << "a held key is one press";
-    key.type = SDL_KEYUP;
-    key.key.repeat = 0;
-    EXPECT_EQ(window->takeTesterKey(key), built);
-    key.type = SDL_KEYDOWN;
-    EXPECT_EQ(window->takeTesterKey(key), built);
-    EXPECT_FALSE(window->namesShown());
-    key.key.keysym.sym = SDLK_F3;
-    EXPECT_FALSE(window->takeTesterKey(key));
-  }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

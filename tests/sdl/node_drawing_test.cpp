@@ -24,9 +24,9 @@ class NodeDrawingTest : public RenderTest {
     return engine::Sprite::create("quadrants.png");
   }
 
-  engine::LayerPtr layerWith(engine::NodePtr child) {
+  engine::LayerPtr layerWith(const engine::NodePtr& child) {
     auto layer = engine::Layer::create();
-    layer->addChild(std::move(child));
+    layer->addChild(child);
     return layer;
   }
 };

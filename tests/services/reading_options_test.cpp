@@ -74,6 +74,7 @@ TEST_F(ReadingOptionsTest, ValuesOutOfRangeAreRefusedWhenSetAndDefaultWhenRead) 
 TEST_F(ReadingOptionsTest, WritingTheOptionsLeavesTheSharedGeneratorsDrawsAsTheyAre) {
   auto nextDraws = [] {
     std::vector<int> draws;
+    draws.reserve(8);
     for (int i = 0; i < 8; ++i) draws.push_back(engine::random::intInRange(0, 1000));
     return draws;
   };

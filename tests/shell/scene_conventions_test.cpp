@@ -20,13 +20,13 @@ class ProbeScene : public engine::Layer {
     return true;
   }
   bool onTouchBegan(engine::Touch*, engine::Event*) override {
-    seen.push_back("began");
+    seen.emplace_back("began");
     return true;
   }
-  void onTouchMoved(engine::Touch*, engine::Event*) override { seen.push_back("moved"); }
-  void onTouchEnded(engine::Touch*, engine::Event*) override { seen.push_back("ended"); }
-  void onKeyPressed(engine::KeyCode, engine::Event*) override { seen.push_back("pressed"); }
-  void onKeyReleased(engine::KeyCode, engine::Event*) override { seen.push_back("released"); }
+  void onTouchMoved(engine::Touch*, engine::Event*) override { seen.emplace_back("moved"); }
+  void onTouchEnded(engine::Touch*, engine::Event*) override { seen.emplace_back("ended"); }
+  void onKeyPressed(engine::KeyCode, engine::Event*) override { seen.emplace_back("pressed"); }
+  void onKeyReleased(engine::KeyCode, engine::Event*) override { seen.emplace_back("released"); }
 
   static inline ProbeScene* current = nullptr;
   static inline scenes::KeyEvents keyEvents = scenes::KeyEvents::PressedAndReleased;

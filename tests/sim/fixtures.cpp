@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <vorbis/vorbisenc.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +54,7 @@ bool writeOgg(const std::string& path, double seconds) {
     ogg_stream_packetin(&stream, &commentHeader);
     ogg_stream_packetin(&stream, &codeHeader);
     ok = writePages(stream, out, true);
-    long left = static_cast<long>(seconds * kRate + 0.5);
+    long left = std::lround(seconds * kRate);
     while (ok) {
       long n = left < 1024 ? left : 1024;
       if (n > 0) {

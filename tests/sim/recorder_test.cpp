@@ -33,8 +33,7 @@ std::vector<std::string> seen(const std::vector<nlohmann::json>& events) {
   std::vector<std::string> out;
   for (const auto& e : events) {
     if (e.value("ev", "") != "probe" && e.value("ev", "") != "running") continue;
-    nlohmann::json copy = e;
-    out.push_back(copy.dump());
+    out.push_back(e.dump());
   }
   return out;
 }

@@ -116,7 +116,7 @@ TEST_P(PageCatalogue, ReadToMeSpeaksOnTheDelaysCyclesTheCharactersAndTurns) {
   while (s.elapsed() < turn + 0.2 && s.page()) {
     for (const ExpectedCharacter& ch : page.characters) {
       bool ready = s.page()->isReady(ch.name);
-      if (!ready && !busy.count(ch.name)) started.push_back(ch.name);
+      if (!ready && !busy.contains(ch.name)) started.push_back(ch.name);
       if (ready) {
         busy.erase(ch.name);
       } else {
@@ -157,7 +157,7 @@ std::vector<engine::Rect> buttonAreas(const StoryApp& s) {
       float w = b["size"][0], h = b["size"][1];
       float x = b["pos"][0].get<float>() - b["anchor"][0].get<float>() * w;
       float y = b["pos"][1].get<float>() - b["anchor"][1].get<float>() * h;
-      areas.push_back({x, y, w, h});
+      areas.emplace_back(x, y, w, h);
     }
   }
   return areas;

@@ -18,7 +18,7 @@ constexpr engine::Vec2 kNarationSwitch{970, 590};
 
 std::vector<std::string> colours(const StoryApp& s) {
   std::vector<std::string> out;
-  for (const auto& line : s.lines()) out.push_back(line["color"][0] == 255 ? "red" : "black");
+  for (const auto& line : s.lines()) out.emplace_back(line["color"][0] == 255 ? "red" : "black");
   return out;
 }
 

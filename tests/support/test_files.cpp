@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -158,8 +159,7 @@ class OggEncoder {
 bool writeSound(const std::string& dir, const std::string& relativePath, double seconds) {
   OggEncoder encoder;
   if (!encoder.ok()) return false;
-  return writeFile(dir, relativePath,
-                   encoder.silence(static_cast<long>(seconds * kSampleRate + 0.5)));
+  return writeFile(dir, relativePath, encoder.silence(std::lround(seconds * kSampleRate)));
 }
 
 }  // namespace test_support

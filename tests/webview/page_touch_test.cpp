@@ -85,6 +85,7 @@ TEST_F(PageTouchTest, AnAllowedTapShowsTheNewPage) {
 
 TEST_F(PageTouchTest, ADragScrollsTheListAndTapsNothing) {
   std::vector<std::string> hrefs;
+  hrefs.reserve(30);
   for (int i = 0; i < 30; ++i) hrefs.push_back("/page" + std::to_string(i));
   showPage(hrefs);
   allow_ = false;

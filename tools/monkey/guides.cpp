@@ -70,7 +70,7 @@ char numbered(const std::string& file, const std::string& prefix) {
     return 0;
   }
   char digit = file[prefix.size()];
-  return digit >= '1' && digit <= '5' ? digit : 0;
+  return digit >= '1' && digit <= '5' ? digit : '\0';
 }
 
 std::vector<sim::Command> parentalGateAnswer(const std::vector<Picture>& pictures) {
@@ -81,7 +81,7 @@ std::vector<sim::Command> parentalGateAnswer(const std::vector<Picture>& picture
     // The open button shows only once the answer is in.
     if (p.file == "gfx/PersetujuanButtonBuka.png") open = &p;
     if (!p.shown) continue;
-    if (char n = numbered(p.file, "gfx/PersetujuanTeks")) words.push_back({p.centre.x, n});
+    if (char n = numbered(p.file, "gfx/PersetujuanTeks")) words.emplace_back(p.centre.x, n);
     if (char n = numbered(p.file, "gfx/PersetujuanPilihan")) objects[n] = p.centre;
   }
   if (words.size() != 3 || open == nullptr) return {};

@@ -176,7 +176,7 @@ std::optional<std::string> Invariants::checkTrackedSounds() {
   if (music == -1) return std::nullopt;
   musicIds_.insert(music);
   // A music that does not loop keeps its id after it has ended by itself.
-  if (!engine::AudioPlayer::isKnown(music) && endedByThemselves_.count(music) == 0) {
+  if (!engine::AudioPlayer::isKnown(music) && !endedByThemselves_.contains(music)) {
     return "the audio manager's music id " + std::to_string(music) +
            " is no longer known to the audio player";
   }
@@ -190,7 +190,7 @@ std::optional<std::string> Invariants::checkLeftoverEffects() {
   const uint64_t changes = *startedRunning_;
   startedRunning_.reset();
   for (const auto& [id, sound] : sounds_) {
-    if (sound.scene >= changes || musicIds_.count(id) != 0) continue;
+    if (sound.scene >= changes || musicIds_.contains(id)) continue;
     if (!engine::AudioPlayer::isKnown(id)) continue;
     return "effect " + std::to_string(id) + " (" + sound.file + (sound.loop ? ", looping" : "") +
            "), started before the change to " + runningName_ + ", still plays 0.2 s after " +

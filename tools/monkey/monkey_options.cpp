@@ -122,7 +122,7 @@ ParsedMonkeyOptions parseMonkeyOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
-  if (o.assets.empty()) o.assets.push_back(NOLU_DEFAULT_ASSET_DIR);
+  if (o.assets.empty()) o.assets.emplace_back(NOLU_DEFAULT_ASSET_DIR);
   return parsed;
 }
 

@@ -128,7 +128,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     parsed.error = setter->second(parsed.options, *value);
     if (!parsed.error.empty()) return parsed;
   }
-  if (parsed.options.assets.empty()) parsed.options.assets.push_back(NOLU_DEFAULT_ASSET_DIR);
+  if (parsed.options.assets.empty()) parsed.options.assets.emplace_back(NOLU_DEFAULT_ASSET_DIR);
   return parsed;
 }
 

@@ -52,7 +52,7 @@ std::string mismatches(const engine::OnScreen& n, const NodeCheck& check) {
   bool wrong = false;
   if (check.visible) {
     wrong |= n.visible != *check.visible;
-    found.push_back(n.visible ? "visible" : "hidden");
+    found.emplace_back(n.visible ? "visible" : "hidden");
   }
   if (check.text) {
     const auto* label = dynamic_cast<const engine::Label*>(n.node);

@@ -34,7 +34,7 @@ SessionRecorder::SessionRecorder(std::ostream& out, const std::string& header)
   out_.flush();
   engine::Director::instance().eventDispatcher().setInputObserver(
       [this](Phase phase, engine::Vec2 at, engine::KeyCode key) { input(phase, at, key); });
-  previousSink_ = engine::trace::setSink([this](nlohmann::json event) {
+  previousSink_ = engine::trace::setSink([this](const nlohmann::json& event) {
     if (previousSink_) previousSink_(event);
     traced(event);
   });

@@ -21,6 +21,8 @@
 #define JNI_EVERSION (-3)
 #define JNI_VERSION_1_6 0x00010006
 
+// The JNI's own spellings (typedefs, underscored type names), kept as its header has them.
+// NOLINTBEGIN(modernize-use-using, bugprone-reserved-identifier)
 typedef int jint;
 typedef long jlong;
 typedef signed char jbyte;
@@ -58,6 +60,7 @@ struct JNIEnv_;
 struct JavaVM_;
 typedef JNIEnv_ JNIEnv;
 typedef JavaVM_ JavaVM;
+// NOLINTEND(modernize-use-using, bugprone-reserved-identifier)
 
 struct JNINativeInterface_ {
   void* reserved0;

@@ -30,7 +30,7 @@ class ChannelTable {
   // ended by itself, if any.
   std::optional<int> channelDone(int channel, bool stillPlaying);
 
-  bool knows(int id) const { return byId_.count(id) != 0; }
+  bool knows(int id) const { return byId_.contains(id); }
   int channelOf(int id) const;
   bool pathInUse(const std::string& path) const;
   // Some sound playing or paused has a path that passes the test.

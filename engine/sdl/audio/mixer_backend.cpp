@@ -150,7 +150,7 @@ void MixerBackend::collectDecoded() {
         Mix_Pause(channel);
       }
     }
-    if (dropWhenIdle_.count(done.path) != 0) dropIfUnused(done.path);
+    if (dropWhenIdle_.contains(done.path)) dropIfUnused(done.path);
   }
   updateDucking();
 }
@@ -234,7 +234,7 @@ void MixerBackend::resume(int id) {
 
 void MixerBackend::preload(const std::string& fullPath) {
   if (!open_) return;
-  if (chunks_.count(fullPath) == 0) {
+  if (!chunks_.contains(fullPath)) {
     if (!looksLikeSound(fullPath)) return;
     decodeLater(fullPath);
   }
@@ -243,7 +243,7 @@ void MixerBackend::preload(const std::string& fullPath) {
 
 void MixerBackend::releaseIdle() {
   for (auto it = chunks_.begin(); it != chunks_.end();) {
-    if (preloaded_.count(it->first) != 0 || table_.pathInUse(it->first)) {
+    if (preloaded_.contains(it->first) || table_.pathInUse(it->first)) {
       ++it;
       continue;
     }

@@ -44,7 +44,7 @@ PageCurlMesh::PageCurlMesh(const Rect& page, float progress, int columns, int ro
     float depth;
   };
   std::vector<Sorted> all;
-  all.reserve(static_cast<size_t>(columns * rows * 2));
+  all.reserve(static_cast<size_t>(columns) * rows * 2);
   auto vertex = [&](int i, int j, float* z) {
     Vec2 flat(page.minX() + page.size.width * i / columns,
               page.minY() + page.size.height * j / rows);

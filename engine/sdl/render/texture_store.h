@@ -69,7 +69,7 @@ class TextureStore {
   // The entry of a loaded picture; null while it is still being decoded and not waited for.
   Entry* find(const TexturePtr& texture);
   // False when the picture is still being decoded and is not waited for.
-  bool load(const TexturePtr& texture, Entry& entry);
+  bool load(const TexturePtr& picture, Entry& entry);
   static void release(Entry& entry);
   template <typename Drop>
   void dropWhere(Drop drop);

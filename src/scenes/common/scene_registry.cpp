@@ -22,7 +22,7 @@ bool registerScene(const std::string& className, SceneFactory factory) {
   return true;
 }
 
-bool isRegistered(const std::string& className) { return registry().count(className) > 0; }
+bool isRegistered(const std::string& className) { return registry().contains(className); }
 
 std::vector<std::string> registeredScenes() {
   std::vector<std::string> names;

@@ -37,7 +37,7 @@ bool ScenePersetujuan::init() {
   for (int& word : question_) word = GlobalVar::getRandom(1, 5);
   while (question_[0] == question_[1]) question_[0] = GlobalVar::getRandom(1, 5);
 
-  auto place = [this](SpritePtr sprite, const std::string& name, Vec2 position) {
+  auto place = [this](const SpritePtr& sprite, const std::string& name, Vec2 position) {
     sprite->setName(name);
     sprite->setPosition(position);
     addChild(sprite, 0);

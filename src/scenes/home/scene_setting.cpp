@@ -113,8 +113,8 @@ bool SceneSetting::init() {
 
   auto menu = Menu::create(items);
   menu->setPosition(0, 0);
-  for (NodePtr node : {NodePtr(background), NodePtr(dialog), NodePtr(stickerPanel), NodePtr(strip),
-                       NodePtr(note)}) {
+  for (const NodePtr& node : {NodePtr(background), NodePtr(dialog), NodePtr(stickerPanel),
+                              NodePtr(strip), NodePtr(note)}) {
     addChild(node);
   }
   addChild(menu, 1);

@@ -152,6 +152,7 @@ void ProgressRecord::clear() {
   s.carry = 0;
   s.mark = engine::clock::now();
   std::vector<std::string> keys;
+  keys.reserve(kKeptDays);
   for (int slot = 0; slot < kKeptDays; ++slot) keys.push_back(slotKey(slot));
   QueltoUserData::RemoveData(keys);
 }

@@ -164,7 +164,7 @@ void palaceHall(cairo_t* cr) {
   cairo_line_to(cr, 492, 318);
   cairo_close_path(cr);
   shade(cr, Rgb::hex(0xb8282e), 1.8);
-  for (double side : {0.0, 1.0}) {
+  for (bool side : {false, true}) {
     cairo_move_to(cr, side ? 624 : 408, -4);
     cairo_line_to(cr, side ? 560 : 498, 318);
   }

@@ -28,7 +28,8 @@ const CastTable& cast() {
 
 }  // namespace
 
-std::function<void(const DrawArgs&)> inPageCells(int cells, std::function<void(cairo_t*, int)> f) {
+std::function<void(const DrawArgs&)> inPageCells(int cells,
+                                                 const std::function<void(cairo_t*, int)>& f) {
   return [cells, f](const DrawArgs& a) {
     const double cw = a.w / cells;
     for (int k = 0; k < cells; ++k) {

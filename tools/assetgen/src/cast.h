@@ -70,7 +70,8 @@ std::function<void(const DrawArgs&)> inPageTurnedClipped(double rotation, F f) {
 
 // A drawer for a sprite sheet: f draws cell k in the page's design space, as the page shows the
 // sheet's sprite (each cell is the sprite's picture).
-std::function<void(const DrawArgs&)> inPageCells(int cells, std::function<void(cairo_t*, int)> f);
+std::function<void(const DrawArgs&)> inPageCells(int cells,
+                                                 const std::function<void(cairo_t*, int)>& f);
 
 // A figure's separate parts, for the common case of one part per piece.
 std::function<void(const DrawArgs&)> bodyOf(const Figure& figure);

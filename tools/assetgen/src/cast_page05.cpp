@@ -311,7 +311,7 @@ void addPage05(CastTable& t) {
   for (const auto& [file, root, tip] :
        {std::tuple{"BayusetaKucir1.png", Pt{458, 479}, Pt{486, 491}},
         {"BayusetaKucir2.png", Pt{440, 458}, Pt{460, 473}}})
-    t[d + file] = inPage([bayuseta, root, tip](cairo_t* cr) {
+    t[d + file] = inPage([bayuseta, root = root, tip = tip](cairo_t* cr) {
       const Pt side = normal(unit(tip - root)) * 5;
       cairo_move_to(cr, root.x - side.x, root.y - side.y);
       cairo_curve_to(cr, root.x + side.x * 2, root.y + side.y * 2, tip.x - 8, tip.y + 2, tip.x,
@@ -326,7 +326,7 @@ void addPage05(CastTable& t) {
   t[d + "PermaisuriBadan5.png"] = bodyOf(ibu);
   for (const auto& [file, at] : {std::pair{"PermaisuriTanganKanan5.png", Pt{683, 261}},
                                  {"PermaisuriTanganKiri5.png", Pt{724, 260}}})
-    t[d + file] = inPage([ibu, at](cairo_t* cr) {
+    t[d + file] = inPage([ibu, at = at](cairo_t* cr) {
       drawHandAt(cr, at + Pt{0, -8}, 90, 16, Hand::Hold, ibu.style(), ibu.ink());
     });
   t[d + "PermaisuriLap5.png"] = inPage([](cairo_t* cr) {

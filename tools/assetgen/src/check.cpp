@@ -128,7 +128,7 @@ CheckReport checkPack(const Manifest& manifest, const std::vector<std::string>& 
   const auto& sources = engine::files::sources();
   for (size_t i = 0; i + 1 < sources.size(); ++i)
     for (const auto& name : sources[i]->list())
-      if (!known.count(name))
+      if (!known.contains(name))
         report.unused.push_back(sources[i]->isArchive()
                                     ? paths[i] + engine::files::kArchiveEntrySeparator + name
                                     : paths[i] + name);

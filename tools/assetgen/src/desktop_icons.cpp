@@ -28,7 +28,7 @@ void draw(cairo_surface_t* surface, double side) {
 }
 
 std::filesystem::path folder(const std::filesystem::path& dir, const std::string& size) {
-  const auto path = dir / size / "apps";
+  auto path = dir / size / "apps";
   std::filesystem::create_directories(path);
   return path;
 }

@@ -40,7 +40,7 @@ using DrawerTable = std::map<std::string, Drawer>;
 // The menu's hero and the end page's grandmother.
 void addScreenCastDrawers(DrawerTable& table);
 void addAnimalDrawers(DrawerTable& table);
-void addPropDrawers(DrawerTable& table);
+void addPropDrawers(DrawerTable& shared);
 void addSceneDrawers(DrawerTable& table);
 void addInterfaceDrawers(DrawerTable& table);
 // Frames, panels and bubbles of the interface; part of the interface table.

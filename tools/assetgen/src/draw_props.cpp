@@ -26,7 +26,7 @@ void fruit(const DrawArgs& a, const Rgb& skin, const Rgb& leaf, double squash) {
 
 // A thing drawn to fill its picture, shrunk a little about the centre so that its outline keeps
 // clear of the picture's edge.
-Drawer withMargin(Drawer draw) {
+Drawer withMargin(const Drawer& draw) {
   return [draw](const DrawArgs& a) {
     const double m = 2 + a.lw * 0.6;
     cairo_save(a.cr);

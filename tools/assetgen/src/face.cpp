@@ -25,6 +25,7 @@ std::vector<Pt> faceOutline(Pt c, double r, const Style& s) {
                                    {jaw, -0.8},  {0, chin},    {-jaw, -0.8}, {-0.9, -0.38},
                                    {-0.98, 0.2}, {-0.72, 0.82}};
   std::vector<Pt> pts;
+  pts.reserve(unitPts.size());
   for (const Pt& p : unitPts) pts.push_back({c.x + p.x * r, c.y + p.y * r});
   return pts;
 }
@@ -380,7 +381,7 @@ void drawEye(cairo_t* cr, Pt e, double r, const Face& face, int side, const Rgb&
   if (face.eyes == Face::Eyes::Open) {
     Pt g = face.gaze;
     if (face.mood == Mood::Sorrow) g = {g.x, g.y - 0.6};
-    if (face.mood == Mood::Sly && g.x == 0) g = {side < 0 ? 0.7 : 0.7, -0.1};
+    if (face.mood == Mood::Sly && g.x == 0) g = {0.7, -0.1};
     const double iris = (face.mood == Mood::Surprise ? 0.085 : 0.11) * r;
     const Pt i{e.x + (g.x * 0.05 + face.facing * 0.02) * r, e.y + g.y * 0.05 * r};
     ellipse(cr, i.x, i.y, iris, iris * 1.08);

@@ -53,9 +53,9 @@ void drawJawOver(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, 
 // The face alone (eyes, brows, nose, mouth, cheeks), for heads drawn by their own shape.
 void drawFeatures(cairo_t* cr, Pt c, double r, const Style& s, const Face& face, double lw);
 // An eye of radius-r scale in the given state, used by eye sheets.
-void drawEye(cairo_t* cr, Pt c, double r, const Face& face, int side, const Rgb& skin, double lw);
+void drawEye(cairo_t* cr, Pt e, double r, const Face& face, int side, const Rgb& skin, double lw);
 // A mouth of a head of radius r; open is 0 (shut) .. 1 (wide).
-void drawMouth(cairo_t* cr, Pt c, double r, Mood mood, double open, double lw);
+void drawMouth(cairo_t* cr, Pt m, double r, Mood mood, double open, double lw);
 
 // The line width of a figure whose head has radius r.
 double figureInk(double r);
@@ -144,8 +144,8 @@ class Figure {
 };
 
 // A tube that narrows or widens from width to tip, with round ends, lit like shade().
-void taper(cairo_t* cr, const std::vector<Pt>& points, double width, double tip, const Rgb& colour,
-           double lineWidth);
+void taper(cairo_t* cr, const std::vector<Pt>& pts, double width, double tip, const Rgb& colour,
+           double lw);
 
 // A character standing at rest: head centred at head, feet on the line y = feetY (below it).
 // cheer > 0 raises both arms in a cheer instead, the elbows that many head radii out.

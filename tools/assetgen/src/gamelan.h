@@ -2,11 +2,7 @@
 
 #include "synth.h"
 
-namespace assetgen {
-
-// The instruments of a small gamelan-like ensemble, struck (or blown) into a Track. Frequencies in
-// hertz, times in seconds, volumes as linear amplitudes.
-namespace gamelan {
+namespace assetgen::gamelan {
 
 // A bronze bar (saron, slenthem, gender): inharmonic partials of a free bar, a soft mallet click,
 // and a twin tuned a few hertz apart whose beating gives the shimmer of paired instruments.
@@ -25,6 +21,4 @@ void drum(Track& t, double at, Stroke stroke, double volume);
 // a slide up from below when `grace` is set.
 void flute(Track& t, double at, double length, double freq, double volume, bool grace);
 
-}  // namespace gamelan
-
-}  // namespace assetgen
+}  // namespace assetgen::gamelan

@@ -778,8 +778,7 @@ void batikHanging(cairo_t* cr, double x, double top, double w, double h, const R
   cairo_move_to(cr, x, top);
   cairo_line_to(cr, x + w, top);
   cairo_line_to(cr, x + w, top - h);
-  for (int i = 4; i >= 0; --i)
-    cairo_line_to(cr, x + w * i / 4.0 + (i % 2 ? 0 : 0), top - h - (i % 2 ? 12 : 0));
+  for (int i = 4; i >= 0; --i) cairo_line_to(cr, x + w * i / 4.0, top - h - (i % 2 ? 12 : 0));
   cairo_close_path(cr);
   cairo_path_t* path = cairo_copy_path(cr);
   shade(cr, cloth, 1.6);

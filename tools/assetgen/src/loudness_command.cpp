@@ -82,7 +82,7 @@ int loudnessCommand(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--mix") == 0)
       mix = true;
     else
-      files.push_back(argv[i]);
+      files.emplace_back(argv[i]);
   }
   if (files.empty() || (mix && files.size() != 1)) {
     std::fprintf(stderr,

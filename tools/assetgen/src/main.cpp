@@ -58,7 +58,7 @@ bool flag(int argc, char** argv, const char* name) {
 
 int check(int argc, char** argv) {
   std::vector<std::string> locations;
-  for (int i = 2; i < argc && argv[i][0] != '-'; ++i) locations.push_back(argv[i]);
+  for (int i = 2; i < argc && argv[i][0] != '-'; ++i) locations.emplace_back(argv[i]);
   if (locations.empty()) return usage();
   const fs::path manifestPath =
       option(argc, argv, "--manifest", (fs::path(NOLU_CONTENT_DIR) / "manifest.json").c_str());

@@ -8,6 +8,7 @@
 namespace assetgen {
 
 // One packaged file: where it goes, its size when it is a picture, and how it is made.
+// NOLINTNEXTLINE(bugprone-exception-escape): its moves are nlohmann::json's, which do not throw.
 struct Entry {
   enum class Kind { Picture, Sound, Font, Text };
 

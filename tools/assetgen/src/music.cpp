@@ -68,11 +68,11 @@ class Ensemble {
       const int first = std::clamp(previous + pick(3) - 1, -1, 6);
       const int second = std::clamp((first + goal) / 2 + pick(3) - 1, -1, 6);
       const int third = std::clamp(goal + (pick(2) ? 1 : -1), -1, 6);
-      const int base = group * 4;
-      notes[static_cast<size_t>(base)] = first;
-      notes[static_cast<size_t>(base + 1)] = second;
-      notes[static_cast<size_t>(base + 2)] = third;
-      notes[static_cast<size_t>(base + 3)] = goal;
+      const size_t base = static_cast<size_t>(group) * 4;
+      notes[base] = first;
+      notes[base + 1] = second;
+      notes[base + 2] = third;
+      notes[base + 3] = goal;
       previous = goal;
     }
     return notes;

@@ -43,7 +43,7 @@ class PageSpace {
 
 // Fills the current path lit from the upper left of the screen (lighter there, darker at the
 // lower right) and outlines it in ink; clears the path. A line width of 0 leaves no outline.
-void shade(cairo_t* cr, const Rgb& colour, double lineWidth);
+void shade(cairo_t* cr, const Rgb& colour, double lw);
 // The lit gradient shade() fills the current path with, as a pattern (the caller destroys it);
 // the path is kept.
 cairo_pattern_t* litSource(cairo_t* cr, const Rgb& colour);
@@ -51,10 +51,8 @@ cairo_pattern_t* litSource(cairo_t* cr, const Rgb& colour);
 void flat(cairo_t* cr, const Rgb& colour, double alpha = 1.0);
 // A limb-like stroke through the points with round ends and joins: an ink outline, then the
 // colour, lit like shade(). The round end at the first point is what lets a part turn about it.
-void tube(cairo_t* cr, std::initializer_list<Pt> points, double width, const Rgb& colour,
-          double lineWidth);
-void tube(cairo_t* cr, const std::vector<Pt>& points, double width, const Rgb& colour,
-          double lineWidth);
+void tube(cairo_t* cr, std::initializer_list<Pt> pts, double width, const Rgb& colour, double lw);
+void tube(cairo_t* cr, const std::vector<Pt>& pts, double width, const Rgb& colour, double lw);
 // A smooth closed outline through the points (a Catmull-Rom loop).
 void smoothLoop(cairo_t* cr, const std::vector<Pt>& points);
 // An open smooth line through the points.

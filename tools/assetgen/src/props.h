@@ -26,9 +26,9 @@ void drawPalaceFence(cairo_t* cr, double x0, double x1, double base, double gate
 void drawCabinet(cairo_t* cr, double x0, double x1, double bottom, double top, double lw);
 // A straight sword from its tip to its pommel, its blade halfWidth wide on each side: blade, gold
 // crossguard, wrapped grip.
-void drawSword(cairo_t* cr, Pt tip, Pt pommel, double halfWidth, double lw);
+void drawSword(cairo_t* cr, Pt tip, Pt pommel, double w, double lw);
 // A small brahminy kite flying to the left, its body centred at c (the near wing is separate).
-void drawSmallEagle(cairo_t* cr, Pt c, double scale, const Style& s, double lw);
+void drawSmallEagle(cairo_t* cr, Pt at, double scale, const Style& s, double lw);
 // A bird's wing from its root (the joint, a disc of radius joint) to its tip.
 void drawEagleWing(cairo_t* cr, Pt root, Pt tip, double joint, const Style& s, double lw);
 

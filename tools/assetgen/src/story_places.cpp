@@ -13,7 +13,7 @@ nlohmann::json readStoryPages(const std::filesystem::path& path) {
   if (!in)
     throw std::runtime_error("cannot read the story pages' layout " + path.string() +
                              " (nolu-story-pages writes it from the page tables)");
-  const auto pages = nlohmann::json::parse(in, nullptr, false);
+  auto pages = nlohmann::json::parse(in, nullptr, false);
   if (pages.is_discarded() || !pages.is_object())
     throw std::runtime_error("the story pages' layout " + path.string() + " is not a JSON object");
   return pages;

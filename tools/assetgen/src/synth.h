@@ -15,7 +15,7 @@ class Track {
   Track(double seconds, bool loop, uint32_t seed);
 
   void tone(double at, double length, double freq, double volume, double attack = 0.005,
-            double release = 0.1, int wave = 0, double freqEnd = 0);
+            double release = 0.1, int kind = 0, double freqEnd = 0);
   void noise(double at, double length, double volume, double cutoff, double attack = 0.002,
              double release = 0.05, bool highPass = false);
   void chirp(double at, double length, double f0, double f1, double volume);

@@ -11,7 +11,7 @@ std::string pageSceneName(int page) {
 }
 
 PageTurn pageTurn(int page, ClosingTarget target) {
-  const PageTurn home{"SceneMenu", engine::TransitionKind::Fade, false};
+  PageTurn home{"SceneMenu", engine::TransitionKind::Fade, false};
   switch (target) {
     case ClosingTarget::Home:
       return home;
