@@ -193,23 +193,27 @@ void treasure(cairo_t* cr) {
   shade(cr, gold, 1.4);
 }
 
-// The punishment: a coiled rope ending in a loop.
+// The punishment: a coil of rope for binding, its loose end knotted.
 void rope(cairo_t* cr) {
   const Rgb hemp = Rgb::hex(0xc9a46a);
-  cairo_move_to(cr, 550, 582);
-  cairo_line_to(cr, 550, 540);
-  line(cr, hemp.darker(0.4), 7);
-  cairo_move_to(cr, 550, 582);
-  cairo_line_to(cr, 550, 540);
-  line(cr, hemp, 4);
+  auto strand = [&](auto path) {
+    path();
+    line(cr, hemp.darker(0.4), 8);
+    path();
+    line(cr, hemp, 5);
+    path();
+    line(cr, hemp.lighter(0.25), 1.4, 0.8);
+  };
   for (int i = 0; i < 4; ++i) {
-    cairo_rectangle(cr, 543, 540 - i * 5 - 5, 14, 5);
-    shade(cr, hemp.darker(0.05 * i), 1.2);
+    const double y = 500 + i * 11;
+    strand([&] { ellipse(cr, 550, y, 28 - i, 11); });
   }
-  ellipse(cr, 550, 508, 17, 19);
-  line(cr, hemp.darker(0.4), 7);
-  ellipse(cr, 550, 508, 17, 19);
-  line(cr, hemp, 4);
+  strand([&] {
+    cairo_move_to(cr, 574, 530);
+    cairo_curve_to(cr, 586, 548, 566, 560, 560, 574);
+  });
+  ellipse(cr, 559, 576, 6, 5);
+  shade(cr, hemp.darker(0.1), 1.6);
 }
 
 // The signs beside the king's promises: a green tick for winning, a red cross for losing.
