@@ -134,4 +134,29 @@ TEST(SpriteSheets, CellsSitSideBySideAndShowDifferentFrames) {
   EXPECT_EQ(sheets, 7);
 }
 
+TEST(CharacterPictures, StayInsideTheirPictureAndTheirCells) {
+  // The story's characters off its pages: a tail or a hand that reaches the edge of its picture,
+  // or of its cell in a sheet, is cut square where the screen shows it (the hens once lost their
+  // tails this way, the menu's rooster its tail).
+  const int margin = 2, faint = 12;
+  for (const char* file : {"gfx/CharaA.png", "gfx/SceneGame03/Ayam.png", "gfx/TamatNenek.png"}) {
+    SCOPED_TRACE(file);
+    const Entry* entry = manifest().find(file);
+    ASSERT_NE(entry, nullptr);
+    const int cells = entry->data.contains("cells") ? entry->data["cells"][2].get<int>() : 1;
+    const auto image = PackImage::load(file);
+    const int cw = image.width / cells;
+    for (int cell = 0; cell < cells; ++cell) {
+      int touching = 0;
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < cw; ++x) {
+          const bool edge =
+              x < margin || x >= cw - margin || y < margin || y >= image.height - margin;
+          touching += edge && image.at(cell * cw + x, y)[3] > faint;
+        }
+      EXPECT_EQ(touching, 0) << "cell " << cell << " touches its edge at " << touching << " points";
+    }
+  }
+}
+
 }  // namespace

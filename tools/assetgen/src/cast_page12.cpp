@@ -150,7 +150,7 @@ void addPage12(CastTable& t) {
   t[d + "Rakyat1.png"] = wholeOf(cheering("rakyat1", {91, 432}, 9.5, 368, 0.9));
   t[d + "Rakyat2.png"] = wholeOf(cheering("rakyat2", {132, 508}, 9.5, 444, 1.1));
   t[d + "Rakyat3.png"] = wholeOf(cheering("rakyat3", {206, 604}, 11, 548, 0.9));
-  t[d + "Rakyat4.png"] = wholeOf(cheering("rakyat4", {337, 598}, 8, 553, 1.0));
+  t[d + "Rakyat4.png"] = wholeOf(cheering("rakyat4", {337, 604}, 9.5, 553, 1.0));
   t[d + "Rakyat5.png"] = wholeOf(cheering("rakyat5", {430, 598}, 12, 530, 0.7));
 }
 
