@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "engine/headless/ogg_memory.h"
 #include "engine/io/files.h"
@@ -23,37 +22,40 @@ Mix_Chunk* decodeOgg(const std::string& bytes) {
   const vorbis_info* info = ov_info(&file, -1);
   const int rate = info ? static_cast<int>(info->rate) : 0;
   const int channels = info ? info->channels : 0;
-  std::vector<char> pcm;
-  char block[16384];
-  int section = 0;
-  long got = 0;
-  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  // A hole (a page lost in the stream) is skipped, as players do; any other error ends the sound.
-  while ((got = ov_read(&file, block, sizeof block, bigEndian, 2, 1, &section)) != 0) {
-    if (got == OV_HOLE) continue;
-    if (got < 0) break;
-    pcm.insert(pcm.end(), block, block + got);
-  }
-  ov_clear(&file);
+  const ogg_int64_t frames = ov_pcm_total(&file, -1);
   int deviceRate = 0, deviceChannels = 0;
   Uint16 deviceFormat = 0;
-  if (got < 0 || pcm.empty() || channels <= 0 ||
-      !Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels)) {
-    return nullptr;
-  }
-  // Into the device's format, as the mixer's own loader would convert it.
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
+  if (channels <= 0 || frames <= 0 || !Mix_QuerySpec(&deviceRate, &deviceFormat, &deviceChannels) ||
+      SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
                         static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
+    ov_clear(&file);
     return nullptr;
   }
-  cvt.len = static_cast<int>(pcm.size());
-  cvt.buf = static_cast<Uint8*>(SDL_malloc(pcm.size() * static_cast<size_t>(cvt.len_mult)));
-  if (!cvt.buf) return nullptr;
-  std::memcpy(cvt.buf, pcm.data(), pcm.size());
+  // Decoded straight into the one buffer the converted sound keeps, its size known up front: a
+  // buffer grown as it fills left its copies in the worker's heap.
+  const size_t room = static_cast<size_t>(frames) * static_cast<size_t>(channels) * 2;
+  cvt.buf = static_cast<Uint8*>(SDL_malloc(room * static_cast<size_t>(cvt.len_mult)));
+  size_t filled = 0;
+  long got = 0;
+  int section = 0;
+  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  // A hole (a page lost in the stream) is skipped, as players do; any other error ends the sound.
+  while (cvt.buf && filled < room &&
+         (got = ov_read(&file, reinterpret_cast<char*>(cvt.buf) + filled,
+                        static_cast<int>(std::min<size_t>(room - filled, 1 << 16)), bigEndian, 2, 1,
+                        &section)) != 0) {
+    if (got == OV_HOLE) continue;
+    if (got < 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  ov_clear(&file);
   Mix_Chunk* chunk = nullptr;
-  if (!cvt.needed || SDL_ConvertAudio(&cvt) == 0) {
-    const int length = cvt.needed ? cvt.len_cvt : cvt.len;
+  cvt.len = static_cast<int>(filled);
+  if (cvt.buf && got >= 0 && filled > 0 && (!cvt.needed || SDL_ConvertAudio(&cvt) == 0)) {
+    // The conversion's room beyond the samples goes back.
+    const auto length = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+    if (auto* fitted = static_cast<Uint8*>(SDL_realloc(cvt.buf, length))) cvt.buf = fitted;
     chunk = Mix_QuickLoad_RAW(cvt.buf, static_cast<Uint32>(length));
   }
   if (!chunk) {
