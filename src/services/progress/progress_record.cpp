@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <random>
 
 #include "engine/base/clock.h"
 #include "services/userdata/quelto_user_data.h"
@@ -26,14 +25,6 @@ std::optional<DayRecord> storedDay(int slotDay) {
   std::string text = QueltoUserData::LoadStringData(slotKey(slotDay), "");
   if (text.empty()) return std::nullopt;
   return fromText(text);
-}
-
-// The record is written at every change of scene: its filler letters come from a generator of
-// its own, so that the numbers the scenes draw from the shared one (the gate's question, the
-// games' effects) are the same with the record as without it.
-int fillerIndex() {
-  static std::minstd_rand generator(20230823);
-  return std::uniform_int_distribution<int>(0, 40)(generator);
 }
 
 struct Session {
@@ -167,7 +158,8 @@ void ProgressRecord::save() {
   day.day = s.noted.day;
   if (auto stored = storedDay(day.day); stored && stored->day == day.day) day = *stored;
   day.add(s.noted);
-  QueltoUserData::SaveStringData(slotKey(day.day), toText(day), fillerIndex);
+  // Written at every change of scene, so its filler letters leave the shared random draws alone.
+  QueltoUserData::SaveStringData(slotKey(day.day), toText(day), QueltoUserData::ownFillerIndex);
 }
 
 }  // namespace progress

@@ -153,12 +153,17 @@ void roosterWing(cairo_t* cr, const RoosterLook& l, Pt shoulder, Pt tip, double 
              b = tip - n * (0.1 + i * 0.22) + along * (0.02 * i);
     tube(cr, {a, b}, width * 0.42, l.tail.lighter(0.1), lw * 0.8);
   }
-  smoothLoop(cr, {shoulder + n * 0.9, shoulder + along * 0.5 + n * 0.95, tip + n * 0.2, tip,
-                  shoulder + along * 0.6 - n * 0.7, shoulder - n * 0.85});
+  // Filled, then kept as the clip of the markings drawn on it.
+  const std::vector<Pt> wing{shoulder + n * 0.9,
+                             shoulder + along * 0.5 + n * 0.95,
+                             tip + n * 0.2,
+                             tip,
+                             shoulder + along * 0.6 - n * 0.7,
+                             shoulder - n * 0.85};
+  smoothLoop(cr, wing);
   shade(cr, l.body, lw);
   cairo_save(cr);
-  smoothLoop(cr, {shoulder + n * 0.9, shoulder + along * 0.5 + n * 0.95, tip + n * 0.2, tip,
-                  shoulder + along * 0.6 - n * 0.7, shoulder - n * 0.85});
+  smoothLoop(cr, wing);
   cairo_clip(cr);
   const Pt s0 = shoulder + along * 0.55 + n * 1.2, s1 = shoulder + along * 0.62 - n * 1.2;
   cairo_move_to(cr, s0.x, s0.y);
@@ -257,25 +262,19 @@ void roosterBody(cairo_t* cr, const RoosterLook& l, Pt c, double rx, double ry, 
   }
   line(cr, l.hackles.darker(0.22), lw * 0.6);
   // The body: a plump egg, the rear lifted where the tail springs.
-  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25},
-                  {c.x - f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x, c.y + ry * 0.85},
-                  {c.x + f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x + f * rx * 0.98, c.y + ry * 0.1},
-                  {c.x + f * rx * 0.7, c.y - ry * 0.7},
-                  {c.x, c.y - ry * 0.95},
-                  {c.x - f * rx * 0.7, c.y - ry * 0.6}});
+  const std::vector<Pt> body{{c.x - f * rx * 1.0, c.y + ry * 0.25},
+                             {c.x - f * rx * 0.7, c.y + ry * 0.75},
+                             {c.x, c.y + ry * 0.85},
+                             {c.x + f * rx * 0.7, c.y + ry * 0.75},
+                             {c.x + f * rx * 0.98, c.y + ry * 0.1},
+                             {c.x + f * rx * 0.7, c.y - ry * 0.7},
+                             {c.x, c.y - ry * 0.95},
+                             {c.x - f * rx * 0.7, c.y - ry * 0.6}};
+  smoothLoop(cr, body);
   shade(cr, l.body, lw);
   // A dark breast under the hackles.
   cairo_save(cr);
-  smoothLoop(cr, {{c.x - f * rx * 1.0, c.y + ry * 0.25},
-                  {c.x - f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x, c.y + ry * 0.85},
-                  {c.x + f * rx * 0.7, c.y + ry * 0.75},
-                  {c.x + f * rx * 0.98, c.y + ry * 0.1},
-                  {c.x + f * rx * 0.7, c.y - ry * 0.7},
-                  {c.x, c.y - ry * 0.95},
-                  {c.x - f * rx * 0.7, c.y - ry * 0.6}});
+  smoothLoop(cr, body);
   cairo_clip(cr);
   ellipse(cr, c.x + f * rx * 0.55, c.y - ry * 0.2, rx * 0.55, ry * 0.8);
   shade(cr, l.breast, 0);
