@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <malloc.h>
 
 #include "engine/audio/audio_player.h"
 #include "engine/base/log.h"
@@ -59,6 +60,8 @@ FrameLoop* Backend::frameLoop() {
     TextureCache::instance().removeUnusedTextures();
     window->releaseUnused();
     if (auto* mixer = dynamic_cast<MixerBackend*>(&AudioPlayer::backend())) mixer->releaseIdle();
+    // The freed pages inside the heaps go back too, not only those at their tops.
+    malloc_trim(0);
   });
   return loop_.get();
 }

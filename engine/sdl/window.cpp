@@ -18,6 +18,9 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int w = std::max(1, static_cast<int>(std::lround(options.size.width)));
   const int h = std::max(1, static_cast<int>(std::lround(options.size.height)));
+  // Nothing is drawn with a depth test: a GL window without a depth buffer saves one the size of
+  // the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) {

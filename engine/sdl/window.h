@@ -52,8 +52,12 @@ class Window {
   bool namesShown() const { return names_ != nullptr; }
   // This build was made with NOLU_TESTER_OVERLAY.
   static bool testerKeyBuilt();
-  // Frees the textures of what the engine has let go.
-  void releaseUnused() { frame_->releaseUnused(); }
+  // Frees the textures of what the engine has let go, and those only transitions draw into (at a
+  // scene switch, the transition over).
+  void releaseUnused() {
+    frame_->releaseUnused();
+    frame_->releaseOffscreen();
+  }
   SDL_Window* handle() const { return window_; }
 
  private:

@@ -16,13 +16,18 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMoreChannels = 16;
+// The rate the book's sounds are recorded at: every sound is decoded whole into the mix's format,
+// and at twice the rate each would take twice the memory for nothing. 512 frames keep the
+// latency of SDL_mixer's default (1024 at 44.1 kHz).
+constexpr int kMixRate = 22050;
+constexpr int kMixFrames = 512;
 
 // The one open backend; only the main thread reads or writes it.
 MixerBackend* current = nullptr;
 
 bool openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kMixFrames) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }

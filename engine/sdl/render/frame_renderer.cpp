@@ -24,10 +24,15 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* canvas) : res_
   setCanvas(canvas);
 }
 
-FrameRenderer::~FrameRenderer() {
+FrameRenderer::~FrameRenderer() { releaseOffscreen(); }
+
+void FrameRenderer::releaseOffscreen() {
   if (target_) SDL_DestroyTexture(target_);
   if (snapshot_.texture) SDL_DestroyTexture(snapshot_.texture);
   if (snapshot_.pixels) SDL_FreeSurface(snapshot_.pixels);
+  target_ = nullptr;
+  targetW_ = targetH_ = 0;
+  snapshot_ = {};
 }
 
 bool FrameRenderer::drawFrame(const View& view, bool mayHold) {

@@ -45,6 +45,9 @@ class FrameRenderer {
   Snapshot snapshotScene(const Scene& scene, const View& view, const SDL_Rect* within = nullptr);
   // Frees the textures of pictures and labels that the engine has let go.
   void releaseUnused();
+  // Frees the offscreen texture and snapshot, made again by the next transition that needs them
+  // (each the size of the frame).
+  void releaseOffscreen();
   // Frees every texture that the last frame did not draw, and the largest pictures beyond
   // `pictureBytes` (between offscreen shots).
   void keepOnlyWhatWasDrawn(size_t pictureBytes);
