@@ -272,7 +272,7 @@ TEST_F(SessionTest, ScreenshotsWrittenMeanwhileAreFinishedInOrder) {
       return true;
     };
     hooks.screenshotWritten = [&events, &finished, &c] {
-      events.push_back("finish");
+      events.emplace_back("finish");
       return ++finished != c.failingWrite;
     };
     SimRun r = run(c.script);
