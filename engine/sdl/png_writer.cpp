@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -112,42 +113,82 @@ bool writeChunk(std::FILE* file, std::string_view type,
 
 }  // namespace
 
-bool writeRgbPng(const SDL_Surface* argb, const std::string& path) {
+struct PngWrite::Job {
+  const SDL_Surface* frame = nullptr;
+  std::FILE* file = nullptr;
   std::array<Band, kBands> bands;
+  bool ok = false;
+  int error = 0;
+
+  // Compresses the bands at once, then writes and closes the file.
+  void run() {
+    {
+      std::vector<std::jthread> workers;
+      workers.reserve(bands.size());
+      for (Band& band : bands) workers.emplace_back([&band, this] { band.encode(frame); });
+    }
+    errno = 0;
+    ok = writeFile();
+    if (std::fclose(file) != 0) ok = false;
+    error = ok ? 0 : errno;
+  }
+
+  bool writeFile() {
+    uLong adler = adler32(0, nullptr, 0);
+    for (const Band& band : bands) {
+      if (!band.ok) return false;
+      adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredBytes()));
+    }
+    using Bytes = std::basic_string_view<unsigned char>;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    putBig32(header, static_cast<uint32_t>(frame->w));
+    putBig32(header, static_cast<uint32_t>(frame->h));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filtered, not interlaced
+    static constexpr unsigned char kZlibHeader[] = {0x58, 0x09};  // deflate, 8 KiB window, fastest
+    std::vector<unsigned char> checksum;
+    putBig32(checksum, static_cast<uint32_t>(adler));
+    std::vector<Bytes> data = {Bytes(kZlibHeader, sizeof kZlibHeader)};
+    for (const Band& band : bands) data.emplace_back(band.out.get(), band.written);
+    data.emplace_back(checksum.data(), checksum.size());
+    return std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
+           writeChunk(file, "IHDR", {Bytes(header.data(), header.size())}) &&
+           writeChunk(file, "IDAT", data) && writeChunk(file, "IEND", {});
+  }
+};
+
+PngWrite::PngWrite() = default;
+
+PngWrite::~PngWrite() { finish(); }
+
+bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
+  finish();
+  auto job = std::make_unique<Job>();
+  job->frame = argb;
   for (int i = 0; i < kBands; ++i) {
-    if (!bands[i].prepare(argb->w, argb->h * i / kBands, argb->h * (i + 1) / kBands,
-                          i + 1 == kBands)) {
+    if (!job->bands[i].prepare(argb->w, argb->h * i / kBands, argb->h * (i + 1) / kBands,
+                               i + 1 == kBands)) {
+      error_ = 0;
       return false;
     }
   }
-  {
-    std::vector<std::jthread> workers;
-    workers.reserve(bands.size());
-    for (Band& band : bands) workers.emplace_back([&band, argb] { band.encode(argb); });
+  errno = 0;
+  job->file = std::fopen(path.c_str(), "wb");
+  if (!job->file) {
+    error_ = errno;
+    return false;
   }
-  uLong adler = adler32(0, nullptr, 0);
-  for (const Band& band : bands) {
-    if (!band.ok) return false;
-    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.filteredBytes()));
-  }
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  using Bytes = std::basic_string_view<unsigned char>;
-  static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  std::vector<unsigned char> header;
-  putBig32(header, static_cast<uint32_t>(argb->w));
-  putBig32(header, static_cast<uint32_t>(argb->h));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, filtered, not interlaced
-  static constexpr unsigned char kZlibHeader[] = {0x58, 0x09};  // deflate, 8 KiB window, fastest
-  std::vector<unsigned char> checksum;
-  putBig32(checksum, static_cast<uint32_t>(adler));
-  std::vector<Bytes> data = {Bytes(kZlibHeader, sizeof kZlibHeader)};
-  for (const Band& band : bands) data.emplace_back(band.out.get(), band.written);
-  data.emplace_back(checksum.data(), checksum.size());
-  bool ok = std::fwrite(kSignature, 1, sizeof kSignature, file) == sizeof kSignature &&
-            writeChunk(file, "IHDR", {Bytes(header.data(), header.size())}) &&
-            writeChunk(file, "IDAT", data) && writeChunk(file, "IEND", {});
-  if (std::fclose(file) != 0) ok = false;
+  job_ = std::move(job);
+  thread_ = std::thread([job = job_.get()] { job->run(); });
+  return true;
+}
+
+bool PngWrite::finish() {
+  if (!job_) return true;
+  thread_.join();
+  const bool ok = job_->ok;
+  error_ = job_->error;
+  job_.reset();
   return ok;
 }
 

@@ -1,15 +1,40 @@
 // RGB PNG files from ARGB8888 frames, written fast: bands of rows are filtered and compressed on
-// several threads at once (screenshots are taken in runs, most of a run's time went to them).
+// several threads at once (screenshots are taken in runs, most of a run's time went to them), and
+// the whole file can be written while the caller goes on with other work.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <thread>
 
 struct SDL_Surface;
 
 namespace engine::sdl {
 
-// False when the file cannot be written (the caller logs). The bytes depend only on the pixels,
-// not on the number of cores.
-bool writeRgbPng(const SDL_Surface* argb, const std::string& path);
+// One file at a time, written on other threads. The bytes depend only on the pixels, not on the
+// number of cores.
+class PngWrite {
+ public:
+  PngWrite();
+  ~PngWrite();  // finishes the file in flight
+  PngWrite(const PngWrite&) = delete;
+  PngWrite& operator=(const PngWrite&) = delete;
+
+  // Finishes the file in flight, then opens this one and starts writing it from the frame, which
+  // must stay as it is until finish(). False when the file cannot be opened or the memory for the
+  // compression is not there: nothing is written then, and error() says why.
+  bool start(const SDL_Surface* argb, const std::string& path);
+  // Waits for the file in flight: false when it could not be written whole (error() says why).
+  // True when there is none.
+  bool finish();
+  // The errno of the last failure; 0 when the picture could not be compressed.
+  int error() const { return error_; }
+
+ private:
+  struct Job;
+  std::unique_ptr<Job> job_;
+  std::thread thread_;
+  int error_ = 0;
+};
 
 }  // namespace engine::sdl

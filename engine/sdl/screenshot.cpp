@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +25,10 @@ struct Offscreen {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FrameRenderer> frame;
+  // The last frame's file, written while the run goes on; the frame is drawn again only once it
+  // is written.
+  PngWrite write;
+  std::string writing;
 
   bool use(int w, int h) {
     if (surface && surface->w == w && surface->h == h) return true;
@@ -53,9 +56,23 @@ Offscreen& offscreen() {
   return *shots;
 }
 
+void logWriteFailure(const std::string& path, int error) {
+  log("screenshot: cannot write %s: %s", path.c_str(),
+      error ? std::strerror(error) : "the picture could not be compressed");
+}
+
 }  // namespace
 
-bool writeScreenshot(const std::string& pngPath, bool names) {
+bool finishScreenshot() {
+  Offscreen& shots = offscreen();
+  if (shots.write.finish()) return true;
+  logWriteFailure(shots.writing, shots.write.error());
+  return false;
+}
+
+bool startScreenshot(const std::string& pngPath, bool names) {
+  // The frame is drawn again below, and the file may be this one: the last write goes first.
+  finishScreenshot();
   const View* view = Director::instance().view();
   if (!view) {
     log("screenshot: no view to draw");
@@ -75,13 +92,16 @@ bool writeScreenshot(const std::string& pngPath, bool names) {
   // What this frame did not draw is let go, and so are its large pictures: the next screenshot
   // is most often of another page, and the small ones are shared by many screens.
   shots.frame->keepOnlyWhatWasDrawn(kKeptPictureBytes);
-  errno = 0;
-  if (!writeRgbPng(shots.surface, pngPath)) {
-    log("screenshot: cannot write %s: %s", pngPath.c_str(),
-        errno ? std::strerror(errno) : "the picture could not be compressed");
+  shots.writing = pngPath;
+  if (!shots.write.start(shots.surface, pngPath)) {
+    logWriteFailure(pngPath, shots.write.error());
     return false;
   }
   return true;
+}
+
+bool writeScreenshot(const std::string& pngPath, bool names) {
+  return startScreenshot(pngPath, names) && finishScreenshot();
 }
 
 }  // namespace engine::sdl

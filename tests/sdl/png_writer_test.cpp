@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 #include "test_files.h"
@@ -41,7 +42,9 @@ TEST_F(PngWriterTest, WhatIsWrittenReadsBackPixelForPixel) {
       for (int x = 0; x < c.w; ++x) row[x] = c.noise ? random() | 0xff000000u : 0xff336699u;
     }
     const std::string path = dir.path() + "shot.png";
-    ASSERT_TRUE(engine::sdl::writeRgbPng(frame, path));
+    engine::sdl::PngWrite write;
+    ASSERT_TRUE(write.start(frame, path));
+    ASSERT_TRUE(write.finish());
     SDL_Surface* read = IMG_Load(path.c_str());
     ASSERT_TRUE(read) << IMG_GetError();
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -66,7 +69,10 @@ TEST_F(PngWriterTest, WhatIsWrittenReadsBackPixelForPixel) {
 TEST_F(PngWriterTest, AFileThatCannotBeMadeIsReported) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_TRUE(frame);
-  EXPECT_FALSE(engine::sdl::writeRgbPng(frame, dir.path() + "no-such-dir/shot.png"));
+  engine::sdl::PngWrite write;
+  EXPECT_FALSE(write.start(frame, dir.path() + "no-such-dir/shot.png"));
+  EXPECT_EQ(write.error(), ENOENT);
+  EXPECT_TRUE(write.finish());
   SDL_FreeSurface(frame);
 }
 

@@ -243,6 +243,50 @@ TEST_F(SessionTest, ScreenshotMakesTheFolderAndReportsFailure) {
       << r.err;
 }
 
+// Screenshots written while the script goes on: each is finished before the next begins and
+// before the run ends, and one that could not be finished fails the run at its own line.
+TEST_F(SessionTest, ScreenshotsWrittenMeanwhileAreFinishedInOrder) {
+  struct Case {
+    const char* what;
+    std::string script;
+    int failingWrite;  // 1-based; 0: none fails
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"all written", "screenshot a.png\nwait 1\nscreenshot b.png\ntap 1 1\n", 0, 0, ""},
+      {"the first fails, noticed at the second",
+       "screenshot a.png\nwait 1\nscreenshot b.png\ntap 1 1\n", 1, 3,
+       "(standard input):1: screenshot a.png was not written"},
+      {"the last fails, noticed at the end", "screenshot a.png\nwait 1\nscreenshot b.png\n", 2, 3,
+       "(standard input):3: screenshot b.png was not written"},
+      {"a bad line still finishes the one in flight", "screenshot a.png\nbogus\n", 0, 3,
+       "(standard input):2:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> events;
+    int finished = 0;
+    hooks.screenshot = [&events](const std::string& path, bool) {
+      events.push_back("start " + path);
+      return true;
+    };
+    hooks.screenshotWritten = [&events, &finished, &c] {
+      events.emplace_back("finish");
+      return ++finished != c.failingWrite;
+    };
+    SimRun r = run(c.script);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "finish");
+    if (c.failingWrite != 1 && c.script.find("b.png") != std::string::npos) {
+      EXPECT_EQ(events,
+                (std::vector<std::string>{"start a.png", "finish", "start b.png", "finish"}));
+    }
+  }
+}
+
 // Exported functions as the application defines them, reading their string as JNI code does.
 void testPaused(JNIEnv*, jclass cls) { probe("java-paused", {{"class", cls != nullptr}}); }
 void testResumed(JNIEnv*, jclass) { probe("java-resumed"); }

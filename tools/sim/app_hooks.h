@@ -22,6 +22,10 @@ struct AppHooks {
   // Null when this build cannot draw; false (with a log line) when the file was not written.
   // names: with the tester's overlay of node names and hit rectangles.
   std::function<bool(const std::string& pngPath, bool names)> screenshot;
+  // When set, screenshot only starts writing the file, and this waits until it is whole (false,
+  // with a log line, when it could not be written): the runner calls it before the next
+  // screenshot and before the run ends.
+  std::function<bool()> screenshotWritten;
 };
 
 }  // namespace sim

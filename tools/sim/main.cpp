@@ -18,9 +18,11 @@ int main(int argc, char** argv) {
 #ifdef NOLU_SIM_SCREENSHOTS
   // The pictures the headless backend decodes to check them are the ones screenshots draw.
   engine::headless::setPixelKeeper(engine::sdl::keepDecodedSurface);
+  // Each file is written while the script goes on.
   hooks.screenshot = [](const std::string& png, bool names) {
-    return engine::sdl::writeScreenshot(png, names);
+    return engine::sdl::startScreenshot(png, names);
   };
+  hooks.screenshotWritten = engine::sdl::finishScreenshot;
 #endif
   return sim::simMain(args, std::cin, std::cout, std::cerr, hooks);
 }

@@ -6,18 +6,29 @@
 #include <istream>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 namespace sim {
 
 namespace {
 // Design points to the millisecond, as the trace's times.
 double rounded(float v) { return std::round(static_cast<double>(v) * 1000) / 1000; }
+
+std::string notWritten(const std::string& file) {
+  return "screenshot " + file + " was not written (the trace's log says why)";
+}
 }  // namespace
 
 int64_t Runner::framesFor(double seconds) { return std::llround(seconds * kFramesPerSecond); }
 
 Runner::Runner(ScriptHost& host, const AppHooks& hooks, std::optional<int64_t> maxFrames)
     : host_(host), hooks_(hooks), maxFrames_(maxFrames) {}
+
+Runner::~Runner() {
+  std::string error;
+  int line = 0;
+  screenshotWritten(error, line);
+}
 
 bool Runner::finished() const {
   return quit_ || host_.ended() || (maxFrames_ && host_.frames() >= *maxFrames_);
@@ -28,7 +39,17 @@ void Runner::advanceTo(int64_t frame) {
   if (frame > host_.frames()) host_.advanceFrames(frame - host_.frames());
 }
 
+bool Runner::screenshotWritten(std::string& error, int& line) {
+  if (writing_.empty()) return true;
+  const std::string file = std::exchange(writing_, "");
+  if (hooks_.screenshotWritten()) return true;
+  error = notWritten(file);
+  line = writingLine_;
+  return false;
+}
+
 bool Runner::screenshot(const std::string& file, std::string& error) {
+  if (!screenshotWritten(error, errorLine_)) return false;
   if (!hooks_.screenshot) {
     error =
         "screenshot needs the software renderer of the desktop backend, and this build has "
@@ -39,8 +60,12 @@ bool Runner::screenshot(const std::string& file, std::string& error) {
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   if (!hooks_.screenshot(file, names_)) {
-    error = "screenshot " + file + " was not written (the trace's log says why)";
+    error = notWritten(file);
     return false;
+  }
+  if (hooks_.screenshotWritten) {
+    writing_ = file;
+    writingLine_ = line_;
   }
   return true;
 }
@@ -171,20 +196,36 @@ bool Runner::execute(const Command& c, std::string& error) {
 }
 
 int Runner::run(std::istream& script, std::ostream& err, const std::string& scriptName) {
+  auto report = [&](int number, const std::string& error) {
+    err << program_ << ": " << scriptName << ":" << number << ": " << error << '\n';
+  };
+  // The run ends with every screenshot file whole.
+  auto lastScreenshotWritten = [&] {
+    std::string error;
+    int number = 0;
+    if (screenshotWritten(error, number)) return true;
+    report(number, error);
+    return false;
+  };
   std::string text;
   for (int number = 1; !finished() && std::getline(script, text); ++number) {
     ParsedLine line = parseLine(text);
     // A command that cannot run here is reported like a line that does not parse.
     std::string error = line.error;
+    line_ = number;
+    errorLine_ = 0;
     if (error.empty() && line.command) execute(*line.command, error);
     if (!error.empty()) {
-      err << program_ << ": " << scriptName << ":" << number << ": " << error << '\n';
+      report(errorLine_ ? errorLine_ : number, error);
+      lastScreenshotWritten();
       return kExitBadScript;
     }
     catchUp();
     host_.clearEvents();
     watched_ = 0;
   }
+  line_ = 0;
+  if (!lastScreenshotWritten()) return kExitBadScript;
   return failed_ > 0 ? kExitFailedExpectation : kExitOk;
 }
 

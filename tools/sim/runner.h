@@ -38,6 +38,8 @@ class Runner {
   // On the headless backend's host (defined with the headless script host).
   Runner(engine::headless::Host& host, const AppHooks& hooks,
          std::optional<int64_t> maxFrames = std::nullopt);
+  // A screenshot still being written is finished (a failure is in the trace's log).
+  ~Runner();
 
   // The tester's overlay on screenshots, until a names command says otherwise.
   void showNames(bool on) { names_ = on; }
@@ -58,6 +60,9 @@ class Runner {
   static int64_t framesFor(double seconds);
   void advanceTo(int64_t frame);
   bool screenshot(const std::string& file, std::string& error);
+  // Waits for the screenshot file being written, if any: false, with the error and the line of
+  // its command, when it was not written.
+  bool screenshotWritten(std::string& error, int& line);
   bool java(const Command& command, std::string& error);
   // Input as the script delivers it, each phase traced first.
   void tap(engine::Vec2 p);
@@ -86,6 +91,11 @@ class Runner {
   size_t watched_ = 0;  // how many of the host's events the sound watch has seen
   uint64_t mark_ = 0;   // sounds count as played after this (the previous expect)
   int failed_ = 0;
+  int line_ = 0;  // of the command running (0 outside run)
+  // The screenshot still being written, and the line of its command.
+  std::string writing_;
+  int writingLine_ = 0;
+  int errorLine_ = 0;  // where the error of the command running belongs, when not its own line
   std::string program_ = "nolu-sim";
 };
 
