@@ -19,11 +19,12 @@ namespace engine::sdl {
 namespace {
 
 // One picture on its way: the file's bytes until decoded, then its pixels.
-struct Pending {
+struct Pending : std::enable_shared_from_this<Pending> {
   std::string path;
   std::string bytes;
   std::mutex mutex;
   std::condition_variable ready;
+  bool queued = false;
   bool done = false;
   SDL_Surface* surface = nullptr;
   ~Pending() { SDL_FreeSurface(surface); }
@@ -144,10 +145,11 @@ ImageDecoder sdlImageDecoder() {
     if ((!png && !jpeg) || (png && !pngChunksComplete(bytes))) return false;
     out.width = w;
     out.height = h;
+    // Decoded once a renderer first asks for it: a picture never drawn (a panel waiting out of
+    // sight) keeps only its file's bytes.
     auto job = std::make_shared<Pending>();
     job->path = out.path;
     job->bytes = bytes;
-    Workers::instance().add(job);
     attach(out, std::move(job));
     return true;
   };
@@ -170,6 +172,18 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
   }
   auto* job = static_cast<Pending*>(p);
   std::unique_lock<std::mutex> lock(job->mutex);
+  if (!job->done && !job->queued) {
+    job->queued = true;
+    if (!wait) {
+      lock.unlock();
+      Workers::instance().add(job->shared_from_this());
+      return Decode::Pending;
+    }
+    // Wanted now: decoded here rather than handed to a worker and waited for.
+    job->surface = decode(job->bytes);
+    job->done = true;
+    std::string().swap(job->bytes);
+  }
   if (!job->done && !wait) return Decode::Pending;
   job->ready.wait(lock, [job] { return job->done; });
   if (!job->surface) log("render: cannot decode picture %s", job->path.c_str());

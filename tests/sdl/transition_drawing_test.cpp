@@ -219,6 +219,39 @@ TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheN
   }
 }
 
+TEST_F(TransitionDrawingTest, WindowDoesNotWaitForPicturesOutOfSight) {
+  // The new page shows one picture and keeps a panel above the screen: the frames held back wait
+  // for the one shown alone, and the panel's picture is neither taken in nor decoded.
+  auto& director = engine::Director::instance();
+  director.runWithScene(coloured(kRed));
+  draw();
+  auto layer = engine::Layer::create();
+  auto shown = engine::Sprite::create(solidPicture("shown.png", 1024, 768, kGreen));
+  shown->setPosition(512, 384);
+  layer->addChild(shown);
+  auto panel = engine::Sprite::create(solidPicture("panel.png", 1024, 768, kBlue));
+  panel->setPosition(512, 384 + 768);
+  layer->addChild(panel);
+  auto page = engine::Scene::create();
+  page->addChild(layer);
+  director.replaceScene(engine::TransitionScene::create(TransitionKind::PageCurlForward, 1, page));
+  director.tick(0);
+  director.tick(0.4f);
+  int held = 0;
+  while (!frame().drawFrame(*director.view(), true)) {
+    ++held;
+    ASSERT_LE(held, engine::sdl::FrameRenderer::kMaxHeldFrames);
+  }
+  SDL_RenderFlush(renderer());
+  EXPECT_RGB_NEAR(at(1000, 20), kGreen, kTolerance);
+  EXPECT_EQ(frame().resources().textures.size(), 1u);
+  SDL_Surface* pixels = nullptr;
+  EXPECT_EQ(engine::sdl::takeDecodedSurface(*panel->texture(), false, pixels),
+            engine::sdl::Decode::Pending)
+      << "its decoding starts only when asked";
+  director.reset();
+}
+
 TEST_F(TransitionDrawingTest, TilesGoAlongTheirSweep) {
   struct Case {
     const char* name;

@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMoreChannels = 16;
-// The rate the book's sounds are recorded at: every sound is decoded whole into the mix's format,
-// and at twice the rate each would take twice the memory for nothing. 512 frames keep the
-// latency of SDL_mixer's default (1024 at 44.1 kHz).
+// The rate and the one channel the book's sounds are recorded in: every sound is decoded whole
+// into the mix's format, and in stereo at twice the rate each would take four times the memory
+// for nothing (nothing is panned). Two sides only when the narration is kept apart for measuring.
+// 512 frames keep the latency of SDL_mixer's default (1024 at 44.1 kHz).
 constexpr int kMixRate = 22050;
 constexpr int kMixFrames = 512;
 
@@ -27,7 +28,8 @@ MixerBackend* current = nullptr;
 
 bool openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kMixFrames) == 0) return true;
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, Ducking::keptApart() ? 2 : 1, kMixFrames) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }

@@ -7,8 +7,10 @@
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
 #include "engine/sdl/render/design_mapping.h"
+#include "engine/sdl/render/geometry_batch.h"
 #include "engine/sdl/render/node_drawer.h"
 #include "engine/sdl/render/node_kinds.h"
+#include "engine/sdl/render/quad.h"
 #include "engine/sdl/render/transition_drawing.h"
 
 namespace engine::sdl {
@@ -45,7 +47,7 @@ bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
   // its last frame while they come.
   if (mayHold && top && director.isInTransition() && held_ < kMaxHeldFrames) {
     res_.textures.waitForPictures(false);
-    if (!picturesReady(*top)) {
+    if (!picturesReady(*top, designToPixels(view), visibleRectInPixels(view))) {
       ++held_;
       return false;
     }
@@ -60,11 +62,17 @@ bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
   return true;
 }
 
-bool FrameRenderer::picturesReady(const Node& node) {
+bool FrameRenderer::picturesReady(const Node& node, const Affine& parentToPixels,
+                                  const SDL_Rect& visible) {
   if (!node.isVisible()) return true;
+  const Affine toPixels = parentToPixels * node.nodeToParentTransform();
   TexturePtr picture;
   if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    picture = sprite->texture();
+    // Not a picture of this frame if it is drawn out of sight (a panel waiting to slide in).
+    SDL_Vertex quad[4];
+    makeQuad(toPixels, Rect(0, 0, sprite->contentSize().width, sprite->contentSize().height),
+             UvRect{}, SDL_Color{}, quad);
+    if (!GeometryBatch::outside(visible, quad)) picture = sprite->texture();
   } else if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
     if (bar->sprite()) picture = bar->sprite()->texture();
   } else if (auto* particles = dynamic_cast<const Particles*>(&node)) {
@@ -72,10 +80,12 @@ bool FrameRenderer::picturesReady(const Node& node) {
   }
   bool ready = !picture || res_.textures.ready(picture);
   // All of them, so that every picture decoded by now is taken in.
-  for (const auto& child : node.children()) ready = picturesReady(*child) && ready;
+  for (const auto& child : node.children()) {
+    ready = picturesReady(*child, toPixels, visible) && ready;
+  }
   if (auto* transition = dynamic_cast<const TransitionScene*>(&node)) {
     for (const Scene* scene : {transition->outScene(), transition->inScene()}) {
-      if (scene) ready = picturesReady(*scene) && ready;
+      if (scene) ready = picturesReady(*scene, parentToPixels, visible) && ready;
     }
   }
   return ready;

@@ -24,6 +24,11 @@ class GeometryBatch {
   // Quads wholly outside this rectangle (pixels) are not drawn at all; nor is anything outside
   // it blitted.
   void cullOutside(const SDL_Rect& visible) { visible_ = visible; }
+  // Whether the quad would not be drawn at all: wholly outside that rectangle, or of no area.
+  // Its picture need not even be loaded then.
+  bool culls(const SDL_Vertex corners[4]) const { return outside(visible_, corners); }
+  bool culls(const SDL_Rect& blit) const;
+  static bool outside(const SDL_Rect& visible, const SDL_Vertex corners[4]);
   // The surface the software renderer draws into, for blits straight into it; null when there is
   // none (another renderer, or a render target).
   void setCanvas(SDL_Surface* canvas);
