@@ -60,6 +60,9 @@ class FrameRenderer {
   // Whether every picture the node and its children show is taken in; takes in those decoded,
   // within the frame's share.
   bool picturesReady(const Node& node);
+  // Before a frame that waits for its pictures: those of the scene on the screen that are not
+  // taken in yet are decoded at once, in parallel.
+  void decodeAhead(const Scene& scene, const View& view) const;
   RenderResources res_;
   int held_ = 0;
   SDL_Texture* target_ = nullptr;
