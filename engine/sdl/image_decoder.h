@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/io/texture_cache.h"
 
 namespace engine::sdl {
@@ -22,8 +24,10 @@ enum class Decode { Done, Pending, NotOurs };
 // decoded it, or a renderer already took them).
 Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface);
 
-// Pixels another decoder made for the texture (in any layout; the surface is taken), kept in it
-// as if this decoder had made them, so that a renderer takes them instead of reading the file.
-void keepDecodedSurface(Texture& texture, SDL_Surface* surface);
+// Gives each texture that holds no pixels (a renderer took them, or its decoder kept none) the
+// pixels takeDecodedSurface gives, decoded from its file, the work shared out to several threads
+// while the caller waits: for a frame about to draw them all. A file that does not decode is left
+// to the renderer, which reports it.
+void decodeForDrawing(const std::vector<TexturePtr>& textures);
 
 }  // namespace engine::sdl

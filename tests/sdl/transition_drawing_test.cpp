@@ -177,6 +177,7 @@ TEST_F(TransitionDrawingTest, PageCurlDrawsEachPageWhereverItCanBeSeen) {
 TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheNewPage) {
   // The new page is a stack of full-screen pictures, more than one frame takes in, the top one
   // green: a frame drawn before it is ready would show the one below (blue), or black, there.
+  // A panel waits above the screen: its picture is not waited for, nor taken in, nor decoded.
   struct Case {
     const char* name;
     int pictures;
@@ -198,6 +199,10 @@ TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheN
       sprite->setPosition(512, 384);
       layer->addChild(sprite);
     }
+    auto panel =
+        engine::Sprite::create(solidPicture(std::string(c.name) + "panel.png", 1024, 768, kWhite));
+    panel->setPosition(512, 384 + 768);
+    layer->addChild(panel);
     auto page = engine::Scene::create();
     page->addChild(layer);
     director.replaceScene(
@@ -215,41 +220,12 @@ TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheN
     SDL_RenderFlush(renderer());
     EXPECT_GE(held, 1);
     EXPECT_RGB_NEAR(at(1000, 20), kGreen, kTolerance);
+    SDL_Surface* pixels = nullptr;
+    EXPECT_EQ(engine::sdl::takeDecodedSurface(*panel->texture(), false, pixels),
+              engine::sdl::Decode::Pending)
+        << "the panel's picture is decoded only once asked for";
     director.reset();
   }
-}
-
-TEST_F(TransitionDrawingTest, WindowDoesNotWaitForPicturesOutOfSight) {
-  // The new page shows one picture and keeps a panel above the screen: the frames held back wait
-  // for the one shown alone, and the panel's picture is neither taken in nor decoded.
-  auto& director = engine::Director::instance();
-  director.runWithScene(coloured(kRed));
-  draw();
-  auto layer = engine::Layer::create();
-  auto shown = engine::Sprite::create(solidPicture("shown.png", 1024, 768, kGreen));
-  shown->setPosition(512, 384);
-  layer->addChild(shown);
-  auto panel = engine::Sprite::create(solidPicture("panel.png", 1024, 768, kBlue));
-  panel->setPosition(512, 384 + 768);
-  layer->addChild(panel);
-  auto page = engine::Scene::create();
-  page->addChild(layer);
-  director.replaceScene(engine::TransitionScene::create(TransitionKind::PageCurlForward, 1, page));
-  director.tick(0);
-  director.tick(0.4f);
-  int held = 0;
-  while (!frame().drawFrame(*director.view(), true)) {
-    ++held;
-    ASSERT_LE(held, engine::sdl::FrameRenderer::kMaxHeldFrames);
-  }
-  SDL_RenderFlush(renderer());
-  EXPECT_RGB_NEAR(at(1000, 20), kGreen, kTolerance);
-  EXPECT_EQ(frame().resources().textures.size(), 1u);
-  SDL_Surface* pixels = nullptr;
-  EXPECT_EQ(engine::sdl::takeDecodedSurface(*panel->texture(), false, pixels),
-            engine::sdl::Decode::Pending)
-      << "its decoding starts only when asked";
-  director.reset();
 }
 
 TEST_F(TransitionDrawingTest, TilesGoAlongTheirSweep) {

@@ -64,7 +64,7 @@ void GeometryBatch::setCanvas(SDL_Surface* canvas) {
 }
 
 void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y) {
-  if (culls(SDL_Rect{x, y, from.w, from.h})) return;
+  if (outside(SDL_Rect{x, y, from.w, from.h})) return;
   // What the renderer still has to draw goes first.
   flush();
   SDL_RenderFlush(renderer_);
@@ -102,7 +102,7 @@ int GeometryBatch::piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) 
   return std::max(1, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareQuadLimit))));
 }
 
-bool GeometryBatch::outside(const SDL_Rect& visible, const SDL_Vertex corners[4]) {
+bool GeometryBatch::outside(const SDL_Vertex corners[4]) const {
   float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
   for (int i = 1; i < 4; ++i) {
     left = std::min(left, corners[i].position.x);
@@ -110,17 +110,12 @@ bool GeometryBatch::outside(const SDL_Rect& visible, const SDL_Vertex corners[4]
     top = std::min(top, corners[i].position.y);
     bottom = std::max(bottom, corners[i].position.y);
   }
-  return right <= visible.x || left >= visible.x + visible.w || bottom <= visible.y ||
-         top >= visible.y + visible.h || right <= left || bottom <= top;
-}
-
-bool GeometryBatch::culls(const SDL_Rect& blit) const {
-  return blit.x >= visible_.x + visible_.w || blit.y >= visible_.y + visible_.h ||
-         blit.x + blit.w <= visible_.x || blit.y + blit.h <= visible_.y;
+  return right <= visible_.x || left >= visible_.x + visible_.w || bottom <= visible_.y ||
+         top >= visible_.y + visible_.h;
 }
 
 void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
-  if (culls(corners)) return;
+  if (outside(corners)) return;
   use(texture, blend);
   const int pieces = piecesFor(texture, corners);
   if (pieces == 1) {

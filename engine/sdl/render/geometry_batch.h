@@ -24,11 +24,13 @@ class GeometryBatch {
   // Quads wholly outside this rectangle (pixels) are not drawn at all; nor is anything outside
   // it blitted.
   void cullOutside(const SDL_Rect& visible) { visible_ = visible; }
-  // Whether the quad would not be drawn at all: wholly outside that rectangle, or of no area.
-  // Its picture need not even be loaded then.
-  bool culls(const SDL_Vertex corners[4]) const { return outside(visible_, corners); }
-  bool culls(const SDL_Rect& blit) const;
-  static bool outside(const SDL_Rect& visible, const SDL_Vertex corners[4]);
+  // Whether nothing of the rectangle, or of the quad, would be drawn (it lies wholly outside):
+  // its picture need not even be loaded.
+  bool outside(const SDL_Rect& r) const {
+    return r.x >= visible_.x + visible_.w || r.y >= visible_.y + visible_.h ||
+           r.x + r.w <= visible_.x || r.y + r.h <= visible_.y;
+  }
+  bool outside(const SDL_Vertex corners[4]) const;
   // The surface the software renderer draws into, for blits straight into it; null when there is
   // none (another renderer, or a render target).
   void setCanvas(SDL_Surface* canvas);

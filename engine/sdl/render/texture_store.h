@@ -41,6 +41,8 @@ class TextureStore {
   // Whether the picture is taken in (or failed to load, and never will be): false while it is
   // still being decoded and not waited for, or over the frame's share.
   bool ready(const TexturePtr& texture) { return find(texture) != nullptr; }
+  // Whether the picture is taken in already (without taking it in).
+  bool holds(const TexturePtr& texture) const;
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).
