@@ -35,8 +35,8 @@ class GeometryBatch {
   // none (another renderer, or a render target).
   void setCanvas(SDL_Surface* canvas);
   SDL_Surface* canvas() const { return canvas_; }
-  // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), blended
-  // by the picture's alpha, in order with everything drawn before and after. Needs a canvas.
+  // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), as the
+  // picture's blend mode says, in order with everything drawn before and after. Needs a canvas.
   void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y);
   // Maps the picture (plain ARGB) onto the quad straight into the canvas, in order with the rest;
   // false when the canvas cannot take it (then add the quad instead).
