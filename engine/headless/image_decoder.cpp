@@ -3,15 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/headless/png_check.h"
 #include "engine/io/texture_cache.h"
 
 namespace engine::headless {
 
 namespace {
-PixelKeeper keeper = nullptr;
-}  // namespace
 
-void setPixelKeeper(PixelKeeper k) { keeper = k; }
+// The quick verdict stands for the PNG reader's only where that reader is there to take the file.
+bool pngReaderLoaded() {
+  static const bool loaded = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  return loaded;
+}
+
+}  // namespace
 
 bool decodeImage(const std::string& bytes, Texture& out) {
   if (!pictureRefusal(bytes).empty()) return false;
@@ -22,6 +27,13 @@ bool decodeImage(const std::string& bytes, Texture& out) {
   // of them leak on damaged input.
   SDL_Surface* surface = nullptr;
   if (IMG_isPNG(stream)) {
+    // Most of the book's pictures are found whole without their pixels: a screenshot that draws
+    // them decodes them then.
+    if (pngReaderLoaded() && plainPngDecodes(bytes) &&
+        readImageSize(bytes, out.width, out.height)) {
+      SDL_RWclose(stream);
+      return true;
+    }
     if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(stream);
   } else if (IMG_isJPG(stream)) {
     surface = IMG_LoadJPG_RW(stream);
@@ -30,11 +42,7 @@ bool decodeImage(const std::string& bytes, Texture& out) {
   if (surface == nullptr) return false;
   out.width = surface->w;
   out.height = surface->h;
-  if (keeper) {
-    keeper(out, surface);
-  } else {
-    SDL_FreeSurface(surface);
-  }
+  SDL_FreeSurface(surface);
   return true;
 }
 

@@ -1,12 +1,17 @@
 // Picture decoding through the texture cache with the headless backend's decoder, on any bytes
 // stored as a picture file: the cache refuses what it cannot decode, and what it takes has a
-// size. The header reader that finds sizes without decoding is held to the same bytes.
+// size. The header reader that finds sizes without decoding is held to the same bytes, and the
+// quick verdict on plain PNGs to the full decoder: what it takes, SDL_image decodes.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "engine/headless/image_decoder.h"
+#include "engine/headless/png_check.h"
 #include "engine/io/files.h"
 #include "engine/io/texture_cache.h"
 #include "fuzz_check.h"
@@ -40,5 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   int width = 0, height = 0;
   if (engine::readImageSize(bytes, width, height)) FUZZ_REQUIRE(width >= 0 && height >= 0);
+
+  if (engine::headless::plainPngDecodes(bytes)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    FUZZ_REQUIRE(surface != nullptr);
+    SDL_FreeSurface(surface);
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/headless/image_decoder.h"
+#include "engine/headless/png_check.h"
 #include "engine/io/texture_cache.h"
 #include "test_files.h"
 
@@ -100,6 +102,70 @@ TEST(PictureDecodingTest, DamagedAndForeignPicturesAreRefused) {
     EXPECT_FALSE(engine::pngChunksComplete(c.bytes)) << c.what;
   }
   EXPECT_TRUE(engine::pngChunksComplete(png));
+}
+
+bool sdlImageDecodes(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return surface != nullptr;
+}
+
+// The quick verdict on the book's plain PNGs stands for the full decoder's: it takes what the
+// studio's tools write, in any cut, and leaves every other file to the full decoder, which takes
+// some of them and refuses others. Whatever it takes, the full decoder takes too.
+TEST(PictureDecodingTest, TheQuickVerdictOnPlainPngsAgreesWithTheFullDecoder) {
+  using test_support::PngParts;
+  const int w = 13, h = 11;
+  const std::string rgba = test_support::pngRows(w, h, 4);
+  std::string badFilter = rgba;
+  badFilter[5 * (4 * static_cast<size_t>(w) + 1)] = 5;
+  const PngParts plain(w, h, 6, rgba);
+  std::string damaged = test_support::pngFile(plain);
+  // The last byte of the stream's checksum, with the chunk's own checksum made right again.
+  const size_t end = chunkAt(damaged, "IEND");
+  const size_t data = chunkAt(damaged, "IDAT");
+  damaged[end - 5] ^= 1;
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(damaged.data() + data + 4),
+                          static_cast<uInt>(end - 4 - data - 4));
+  for (int i = 0; i < 4; ++i) damaged[end - 4 + i] = static_cast<char>(crc >> (24 - 8 * i));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool quick;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"RGBA, every filter", test_support::pngFile(PngParts(w, h, 6, rgba)), true, true},
+      {"RGB", test_support::pngFile(PngParts(w, h, 2, test_support::pngRows(w, h, 3))), true, true},
+      {"a background colour", test_support::pngFile(withChunk(plain, "bKGD", {0, 1, 0, 2, 0, 3})),
+       true, true},
+      {"the image data in chunks of a byte", test_support::pngFile(inPieces(plain, 1)), true, true},
+      {"a row with no such filter", test_support::pngFile(PngParts(w, h, 6, badFilter)), false,
+       false},
+      {"a byte short", test_support::pngFile(PngParts(w, h, 6, rgba.substr(0, rgba.size() - 1))),
+       false, false},
+      {"a row too many", test_support::pngFile(PngParts(w, h - 1, 6, rgba)), false, true},
+      {"a damaged checksum of the image data", damaged, false, false},
+      {"a small window", test_support::pngFile(withWindow(plain, 10)), false, true},
+      {"a text chunk", test_support::pngFile(withChunk(plain, "tEXt", {'a', 0, 'b'})), false, true},
+      {"a background colour of 16-bit samples",
+       test_support::pngFile(withChunk(plain, "bKGD", {1, 1, 0, 2, 0, 3})), false, true},
+      {"interlaced", test_support::pngFile(interlaced(plain)), false, false},
+      {"a header of the wrong colour type", test_support::pngFile(PngParts(w, h, 2, rgba)), false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(engine::headless::plainPngDecodes(c.bytes), c.quick);
+    EXPECT_EQ(sdlImageDecodes(c.bytes), c.decodes);
+    engine::Texture texture;
+    EXPECT_EQ(engine::headless::decodeImage(c.bytes, texture), c.decodes);
+    if (c.decodes) {
+      EXPECT_EQ(texture.width, w);
+    }
+  }
 }
 
 }  // namespace

@@ -143,6 +143,40 @@ TEST_F(NodeDrawingTest, ATurnedSpriteShowsAtEachPixelTheTexelUnderItsCentre) {
   }
 }
 
+TEST_F(NodeDrawingTest, APictureOutOfSightIsNotLoadedUntilItComesIntoView) {
+  // A panel waiting above the screen to slide in, drawn each way a sprite can be drawn.
+  struct Case {
+    const char* name;
+    float scale, rotation;
+  };
+  const Case cases[] = {
+      {"upright, one texel a pixel", 1, 0},
+      {"scaled", 1.5f, 0},
+      {"turned", 1, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      auto panel = quadrantSprite();
+      ASSERT_TRUE(panel);
+      panel->setScale(c.scale);
+      panel->setRotation(c.rotation);
+      panel->setPosition(512, 768 + 200);
+      show(layerWith(panel));
+      draw();
+      EXPECT_EQ(frame().resources().textures.size(), 0u);
+      EXPECT_RGB_NEAR(at(512, 760), kBlack, 0);
+      panel->setPosition(512, 384);
+      draw();
+      EXPECT_EQ(frame().resources().textures.size(), 1u);
+      EXPECT_RGB_NEAR(at(512 - 20 * c.scale, 384 + 15 * c.scale), kRed, kTolerance);
+      engine::Director::instance().reset();
+      engine::TextureCache::instance().removeAll();
+    }
+    frame().releaseUnused();
+  }
+}
+
 TEST_F(NodeDrawingTest, AnchorAndScaleMoveTheCorners) {
   auto sprite = quadrantSprite();
   sprite->setAnchorPoint({0, 0});

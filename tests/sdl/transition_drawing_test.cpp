@@ -177,6 +177,7 @@ TEST_F(TransitionDrawingTest, PageCurlDrawsEachPageWhereverItCanBeSeen) {
 TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheNewPage) {
   // The new page is a stack of full-screen pictures, more than one frame takes in, the top one
   // green: a frame drawn before it is ready would show the one below (blue), or black, there.
+  // A panel waits above the screen: its picture is not waited for, nor taken in, nor decoded.
   struct Case {
     const char* name;
     int pictures;
@@ -198,6 +199,10 @@ TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheN
       sprite->setPosition(512, 384);
       layer->addChild(sprite);
     }
+    auto panel =
+        engine::Sprite::create(solidPicture(std::string(c.name) + "panel.png", 1024, 768, kWhite));
+    panel->setPosition(512, 384 + 768);
+    layer->addChild(panel);
     auto page = engine::Scene::create();
     page->addChild(layer);
     director.replaceScene(
@@ -215,6 +220,10 @@ TEST_F(TransitionDrawingTest, WindowShowsTheTransitionOnlyWithEveryPictureOfTheN
     SDL_RenderFlush(renderer());
     EXPECT_GE(held, 1);
     EXPECT_RGB_NEAR(at(1000, 20), kGreen, kTolerance);
+    SDL_Surface* pixels = nullptr;
+    EXPECT_EQ(engine::sdl::takeDecodedSurface(*panel->texture(), false, pixels),
+              engine::sdl::Decode::Pending)
+        << "the panel's picture is decoded only once asked for";
     director.reset();
   }
 }

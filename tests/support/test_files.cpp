@@ -49,6 +49,50 @@ void appendChunk(std::string& out, const char* type, const std::string& data) {
 
 }  // namespace
 
+std::string zlibStream(const std::string& data, int window) {
+  z_stream z{};
+  if (deflateInit2(&z, 6, Z_DEFLATED, window, 8, Z_DEFAULT_STRATEGY) != Z_OK) return "";
+  std::string out(deflateBound(&z, data.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  const bool ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return ok ? out : "";
+}
+
+std::string pngRows(int width, int height, int channels) {
+  std::string rows;
+  uint32_t state = 12345;
+  for (int y = 0; y < height; ++y) {
+    rows += static_cast<char>(y % 5);
+    for (int i = 0; i < width * channels; ++i) {
+      state = state * 1103515245u + 12345u;
+      rows += static_cast<char>(state >> 24);
+    }
+  }
+  return rows;
+}
+
+std::string pngFile(const PngParts& parts) {
+  std::string header;
+  appendBigEndian(header, static_cast<uint32_t>(parts.width));
+  appendBigEndian(header, static_cast<uint32_t>(parts.height));
+  header += {8, static_cast<char>(parts.colour), 0, 0, static_cast<char>(parts.interlaced)};
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  appendChunk(png, "IHDR", header);
+  for (const auto& [type, data] : parts.extra) appendChunk(png, type.c_str(), data);
+  const std::string packed = zlibStream(parts.rows, parts.window);
+  const size_t piece = parts.piece ? parts.piece : std::max<size_t>(packed.size(), 1);
+  for (size_t at = 0; at < packed.size(); at += piece) {
+    appendChunk(png, "IDAT", packed.substr(at, piece));
+  }
+  appendChunk(png, "IEND", "");
+  return png;
+}
+
 bool writePicture(const std::string& dir, const std::string& relativePath, int width, int height) {
   std::string header;
   appendBigEndian(header, static_cast<uint32_t>(width));

@@ -7,8 +7,6 @@
 #include "tools/sim/session.h"
 
 #ifdef NOLU_SIM_SCREENSHOTS
-#include "engine/headless/image_decoder.h"
-#include "engine/sdl/image_decoder.h"
 #include "engine/sdl/screenshot.h"
 #endif
 
@@ -16,8 +14,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   sim::AppHooks hooks = sim::exportedHooks();
 #ifdef NOLU_SIM_SCREENSHOTS
-  // The pictures the headless backend decodes to check them are the ones screenshots draw.
-  engine::headless::setPixelKeeper(engine::sdl::keepDecodedSurface);
   // Each file is written while the script goes on.
   hooks.screenshot = [](const std::string& png, bool names) {
     return engine::sdl::startScreenshot(png, names);

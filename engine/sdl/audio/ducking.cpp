@@ -15,14 +15,6 @@ namespace {
 
 std::atomic<float> target{1.0f};
 
-bool separate() {
-  static const bool on = [] {
-    const char* value = std::getenv("NOLU_AUDIO_SEPARATE");
-    return value && std::strcmp(value, "1") == 0;
-  }();
-  return on;
-}
-
 float easing(double seconds, int rate) {
   return static_cast<float>(1 - std::exp(-1.0 / (seconds * rate)));
 }
@@ -83,7 +75,7 @@ void Ducking::started(int channel, bool narration) {
   int rate = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&rate, &format, &channels) || rate <= 0) return;
-  const bool apart = separate() && channels == 2;
+  const bool apart = keptApart() && channels == 2;
   if ((narration && !apart) || (format != AUDIO_F32SYS && format != AUDIO_S16SYS)) return;
   auto* gain = new DuckingGain(narration, rate, format, channels, apart ? (narration ? 1 : 0) : -1);
   // The mixer drops a channel's effects, calling release, when its sound ends or is halted.
@@ -95,5 +87,13 @@ void Ducking::setNarrating(bool narrating) {
 }
 
 float Ducking::level() { return target.load(std::memory_order_relaxed); }
+
+bool Ducking::keptApart() {
+  static const bool on = [] {
+    const char* value = std::getenv("NOLU_AUDIO_SEPARATE");
+    return value && std::strcmp(value, "1") == 0;
+  }();
+  return on;
+}
 
 }  // namespace engine::sdl

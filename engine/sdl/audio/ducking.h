@@ -26,6 +26,8 @@ class Ducking {
   static void setNarrating(bool narrating);
   // The gain the other sounds are eased towards: kLowered while a narration line plays, else 1.
   static float level();
+  // Whether NOLU_AUDIO_SEPARATE keeps the narration and the rest apart (the mix needs two sides).
+  static bool keptApart();
 };
 
 // One channel's gain: eased towards Ducking::level() (or kept at full level for narration),

@@ -16,18 +16,27 @@ namespace {
 
 constexpr int kFirstChannels = 32;
 constexpr int kMoreChannels = 16;
-// The rate the book's sounds are recorded at: every sound is decoded whole into the mix's format,
-// and at twice the rate each would take twice the memory for nothing. 512 frames keep the
-// latency of SDL_mixer's default (1024 at 44.1 kHz).
+// The rate and the one channel the book's sounds are recorded in: every sound is decoded whole
+// into the mix's format, and in stereo at twice the rate each would take four times the memory
+// for nothing (nothing is panned). Two sides only when the narration is kept apart for measuring.
+// 512 frames keep the latency of SDL_mixer's default (1024 at 44.1 kHz).
 constexpr int kMixRate = 22050;
 constexpr int kMixFrames = 512;
 
 // The one open backend; only the main thread reads or writes it.
 MixerBackend* current = nullptr;
 
+// SDL_mixer marks a channel paused with SDL's clock in milliseconds, so a pause in SDL's first
+// millisecond (a sound decoded at once after the device opened) would read as none.
+void pauseChannel(int channel) {
+  if (SDL_GetTicks64() == 0) SDL_Delay(1);
+  Mix_Pause(channel);
+}
+
 bool openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, kMixFrames) == 0) return true;
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, Ducking::keptApart() ? 2 : 1, kMixFrames) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -152,7 +161,7 @@ void MixerBackend::collectDecoded() {
       if (channel < 0) {
         AudioPlayer::finished(w.id);
       } else if (w.paused) {
-        Mix_Pause(channel);
+        pauseChannel(channel);
       }
     }
     if (dropWhenIdle_.contains(done.path)) dropIfUnused(done.path);
@@ -222,7 +231,7 @@ void MixerBackend::stop(int id) {
 void MixerBackend::pause(int id) {
   const int channel = table_.channelOf(id);
   if (channel >= 0) {
-    Mix_Pause(channel);
+    pauseChannel(channel);
   } else if (Waiting* w = waitingSound(id)) {
     w->paused = true;
   }

@@ -64,6 +64,7 @@ void drawPart(RenderResources& res, const Sprite& sprite, const Rect& part, SDL_
   SDL_Vertex quad[4];
   makeQuad(toPixels, part, uv, color, quad);
   snapToPixels(quad, toPixels, part, uv, picture->width, picture->height);
+  if (res.batch.outside(quad)) return;
   // A turned picture goes straight onto the software renderer's canvas (its triangles sample
   // the nearest texel too); upright ones keep the renderer's filtered copy.
   const bool turned = toPixels.b != 0 || toPixels.c != 0;
@@ -103,12 +104,12 @@ void drawSprite(RenderResources& res, const Sprite& sprite, const Affine& toPixe
   const SDL_Color color = vertexColor(sprite.displayedColor(), sprite.displayedOpacity());
   int x = 0, y = 0;
   if (res.batch.canvas() && sprite.texture() && blitsAt(sprite, toPixels, color, x, y)) {
+    const Rect r = sprite.textureRect();
+    const SDL_Rect from{
+        static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
+        static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
+    if (res.batch.outside(SDL_Rect{x, y, from.w, from.h})) return;
     if (SDL_Surface* encoded = res.textures.encoded(sprite.texture())) {
-      const Rect r = sprite.textureRect();
-      const SDL_Rect from{static_cast<int>(std::lround(r.origin.x)),
-                          static_cast<int>(std::lround(r.origin.y)),
-                          static_cast<int>(std::lround(r.size.width)),
-                          static_cast<int>(std::lround(r.size.height))};
       res.batch.blit(encoded, from, x, y);
       return;
     }

@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/transition.h"
+#include "engine/sdl/image_decoder.h"
 #include "engine/sdl/render/design_mapping.h"
 #include "engine/sdl/render/node_drawer.h"
 #include "engine/sdl/render/node_kinds.h"
@@ -17,6 +21,54 @@ namespace {
 
 // How often textures of released pictures and labels are freed.
 constexpr unsigned kPurgeEveryFrames = 120;
+
+// Where a frame draws, for leaving out the sprites that lie wholly outside it (as the drawing
+// does).
+struct Screen {
+  Affine parentToPixels;
+  SDL_Rect visible;
+
+  bool shows(const Sprite& sprite, const Affine& toPixels) const {
+    const Size size = sprite.contentSize();
+    float left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 p = toPixels.apply(Vec2(i & 1 ? size.width : 0, i & 2 ? size.height : 0));
+      left = i ? std::min(left, p.x) : p.x;
+      right = i ? std::max(right, p.x) : p.x;
+      top = i ? std::min(top, p.y) : p.y;
+      bottom = i ? std::max(bottom, p.y) : p.y;
+    }
+    // No pixel to spare: an upright picture moved to whole pixels when drawn has whole edges
+    // then, so one wholly outside stays outside (a panel waiting just above the screen).
+    return right > visible.x && left < visible.x + visible.w && bottom > visible.y &&
+           top < visible.y + visible.h;
+  }
+};
+
+// Calls show(picture) for every picture the node and its visible children show, in the scenes of
+// a transition too; with a screen, only for the sprites on it (a transition draws its scenes with
+// the mapping each has alone, into the frame or into a texture of its size).
+template <typename Show>
+void forEachPicture(const Node& node, const Show& show, const Screen* screen = nullptr) {
+  if (!node.isVisible()) return;
+  std::optional<Screen> mine;
+  if (screen) mine = Screen{screen->parentToPixels * node.nodeToParentTransform(), screen->visible};
+  TexturePtr picture;
+  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (!mine || mine->shows(*sprite, mine->parentToPixels)) picture = sprite->texture();
+  } else if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
+    if (bar->sprite()) picture = bar->sprite()->texture();
+  } else if (auto* particles = dynamic_cast<const Particles*>(&node)) {
+    picture = particles->texture();
+  }
+  if (picture) show(picture);
+  for (const auto& child : node.children()) forEachPicture(*child, show, mine ? &*mine : nullptr);
+  if (auto* transition = dynamic_cast<const TransitionScene*>(&node)) {
+    for (const Scene* scene : {transition->outScene(), transition->inScene()}) {
+      if (scene) forEachPicture(*scene, show, screen);
+    }
+  }
+}
 
 }  // namespace
 
@@ -45,13 +97,14 @@ bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
   // its last frame while they come.
   if (mayHold && top && director.isInTransition() && held_ < kMaxHeldFrames) {
     res_.textures.waitForPictures(false);
-    if (!picturesReady(*top)) {
+    if (!picturesReady(*top, view)) {
       ++held_;
       return false;
     }
   }
   held_ = 0;
   res_.textures.waitForPictures(true);
+  if (top && !mayHold) decodeAhead(*top, view);
   SDL_RenderSetClipRect(res_.renderer, nullptr);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
@@ -60,25 +113,31 @@ bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
   return true;
 }
 
-bool FrameRenderer::picturesReady(const Node& node) {
-  if (!node.isVisible()) return true;
-  TexturePtr picture;
-  if (auto* sprite = dynamic_cast<const Sprite*>(&node)) {
-    picture = sprite->texture();
-  } else if (auto* bar = dynamic_cast<const ProgressBar*>(&node)) {
-    if (bar->sprite()) picture = bar->sprite()->texture();
-  } else if (auto* particles = dynamic_cast<const Particles*>(&node)) {
-    picture = particles->texture();
-  }
-  bool ready = !picture || res_.textures.ready(picture);
-  // All of them, so that every picture decoded by now is taken in.
-  for (const auto& child : node.children()) ready = picturesReady(*child) && ready;
-  if (auto* transition = dynamic_cast<const TransitionScene*>(&node)) {
-    for (const Scene* scene : {transition->outScene(), transition->inScene()}) {
-      if (scene) ready = picturesReady(*scene) && ready;
-    }
-  }
+bool FrameRenderer::picturesReady(const Node& node, const View& view) {
+  // All of them, so that every picture decoded by now is taken in; not those out of sight (a
+  // panel waiting to slide in), which are neither waited for nor decoded.
+  bool ready = true;
+  const Screen screen{designToPixels(view), visibleRectInPixels(view)};
+  forEachPicture(
+      node, [&](const TexturePtr& picture) { ready = res_.textures.ready(picture) && ready; },
+      &screen);
   return ready;
+}
+
+void FrameRenderer::decodeAhead(const Scene& scene, const View& view) const {
+  std::vector<TexturePtr> pictures;
+  std::unordered_set<const Texture*> seen;
+  const Screen screen{designToPixels(view), visibleRectInPixels(view)};
+  const bool transition = dynamic_cast<const TransitionScene*>(&scene) != nullptr;
+  forEachPicture(
+      scene,
+      [&](const TexturePtr& picture) {
+        if (!res_.textures.holds(picture) && seen.insert(picture.get()).second) {
+          pictures.push_back(picture);
+        }
+      },
+      transition ? nullptr : &screen);
+  decodeForDrawing(pictures);
 }
 
 FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view,

@@ -57,9 +57,12 @@ class FrameRenderer {
 
  private:
   void drawTree(const Scene& scene, const View& view, const SDL_Rect* within);
-  // Whether every picture the node and its children show is taken in; takes in those decoded,
-  // within the frame's share.
-  bool picturesReady(const Node& node);
+  // Whether every picture the node and its children show on the screen is taken in; takes in
+  // those decoded, within the frame's share.
+  bool picturesReady(const Node& node, const View& view);
+  // Before a frame that waits for its pictures: those of the scene on the screen that are not
+  // taken in yet are decoded at once, in parallel.
+  void decodeAhead(const Scene& scene, const View& view) const;
   RenderResources res_;
   int held_ = 0;
   SDL_Texture* target_ = nullptr;

@@ -64,10 +64,7 @@ void GeometryBatch::setCanvas(SDL_Surface* canvas) {
 }
 
 void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y) {
-  if (x >= visible_.x + visible_.w || y >= visible_.y + visible_.h || x + from.w <= visible_.x ||
-      y + from.h <= visible_.y) {
-    return;
-  }
+  if (outside(SDL_Rect{x, y, from.w, from.h})) return;
   // What the renderer still has to draw goes first.
   flush();
   SDL_RenderFlush(renderer_);
@@ -105,7 +102,7 @@ int GeometryBatch::piecesFor(SDL_Texture* texture, const SDL_Vertex corners[4]) 
   return std::max(1, static_cast<int>(std::ceil(std::sqrt(load / kSoftwareQuadLimit))));
 }
 
-void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
+bool GeometryBatch::outside(const SDL_Vertex corners[4]) const {
   float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
   for (int i = 1; i < 4; ++i) {
     left = std::min(left, corners[i].position.x);
@@ -113,10 +110,12 @@ void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex 
     top = std::min(top, corners[i].position.y);
     bottom = std::max(bottom, corners[i].position.y);
   }
-  if (right <= visible_.x || left >= visible_.x + visible_.w || bottom <= visible_.y ||
-      top >= visible_.y + visible_.h) {
-    return;
-  }
+  return right <= visible_.x || left >= visible_.x + visible_.w || bottom <= visible_.y ||
+         top >= visible_.y + visible_.h;
+}
+
+void GeometryBatch::addQuad(SDL_Texture* texture, Blend blend, const SDL_Vertex corners[4]) {
+  if (outside(corners)) return;
   use(texture, blend);
   const int pieces = piecesFor(texture, corners);
   if (pieces == 1) {

@@ -24,12 +24,19 @@ class GeometryBatch {
   // Quads wholly outside this rectangle (pixels) are not drawn at all; nor is anything outside
   // it blitted.
   void cullOutside(const SDL_Rect& visible) { visible_ = visible; }
+  // Whether nothing of the rectangle, or of the quad, would be drawn (it lies wholly outside):
+  // its picture need not even be loaded.
+  bool outside(const SDL_Rect& r) const {
+    return r.x >= visible_.x + visible_.w || r.y >= visible_.y + visible_.h ||
+           r.x + r.w <= visible_.x || r.y + r.h <= visible_.y;
+  }
+  bool outside(const SDL_Vertex corners[4]) const;
   // The surface the software renderer draws into, for blits straight into it; null when there is
   // none (another renderer, or a render target).
   void setCanvas(SDL_Surface* canvas);
   SDL_Surface* canvas() const { return canvas_; }
-  // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), blended
-  // by the picture's alpha, in order with everything drawn before and after. Needs a canvas.
+  // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), as the
+  // picture's blend mode says, in order with everything drawn before and after. Needs a canvas.
   void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y);
   // Maps the picture (plain ARGB) onto the quad straight into the canvas, in order with the rest;
   // false when the canvas cannot take it (then add the quad instead).

@@ -20,6 +20,18 @@ bool sameOwner(const std::weak_ptr<Texture>& owner, const TexturePtr& texture) {
   return !owner.owner_before(texture) && !texture.owner_before(owner);
 }
 
+// Whether every pixel of the ARGB8888 surface is opaque.
+bool opaque(const SDL_Surface* argb) {
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    Uint32 all = 0xff000000u;
+    for (int x = 0; x < argb->w; ++x) all &= row[x];
+    if (all != 0xff000000u) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -62,6 +74,11 @@ TextureStore::Entry* TextureStore::find(const TexturePtr& texture) {
   lastKey_ = texture.get();
   last_ = &entry;
   return &entry;
+}
+
+bool TextureStore::holds(const TexturePtr& texture) const {
+  auto it = texture ? entries_.find(texture.get()) : entries_.end();
+  return it != entries_.end() && sameOwner(it->second.owner, texture);
 }
 
 SDL_Surface* TextureStore::encoded(const TexturePtr& texture) {
@@ -123,8 +140,10 @@ bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
     return true;
   }
   if (software_) {
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(surface, 1);
+    // An opaque picture (a backdrop) is copied as it is: blending would give the same pixels.
+    const bool copy = opaque(surface);
+    SDL_SetSurfaceBlendMode(surface, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(surface, copy ? 0 : 1);
     entry.encoded = surface;
     return true;
   }

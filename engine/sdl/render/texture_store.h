@@ -2,8 +2,9 @@
 // once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
 // For SDL's software renderer the picture's pixels are kept run-length encoded, and an upright
 // picture shown one texel a pixel is blitted from them: runs of clear pixels are skipped, runs of
-// opaque ones copied, several times faster than the renderer's own copy, in less memory; the SDL
-// texture is made only for the pictures that are drawn otherwise (turned, scaled, tinted).
+// opaque ones copied, several times faster than the renderer's own copy, in less memory (a wholly
+// opaque picture is kept as it is and copied whole); the SDL texture is made only for the
+// pictures that are drawn otherwise (turned, scaled, tinted).
 #pragma once
 
 #include <SDL.h>
@@ -41,6 +42,8 @@ class TextureStore {
   // Whether the picture is taken in (or failed to load, and never will be): false while it is
   // still being decoded and not waited for, or over the frame's share.
   bool ready(const TexturePtr& texture) { return find(texture) != nullptr; }
+  // Whether the picture is taken in already (without taking it in).
+  bool holds(const TexturePtr& texture) const;
   // A soft white dot for particles that name no texture.
   SDL_Texture* particleDot();
   // A new frame begins (for keepOnlyUsedThisFrame).

@@ -1,0 +1,105 @@
+// The readers that decode plain PNG and JPEG pictures straight into ARGB pixels for screenshots:
+// pixel for pixel what SDL_image reads and SDL converts (the screenshots stay byte for byte the
+// same), and a picture of another size or kind is refused.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/jpeg_reader.h"
+#include "engine/sdl/png_reader.h"
+#include "test_files.h"
+
+namespace {
+
+SDL_Surface* argbSurface(int w, int h) {
+  return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The picture as the renderer got it before: SDL_image's surface converted to ARGB8888.
+SDL_Surface* throughSdlImage(const std::string& bytes) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* read = IMG_Load_RW(rw, 1);
+  if (!read) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  return argb;
+}
+
+int differentPixels(const SDL_Surface* a, const SDL_Surface* b) {
+  int wrong = 0;
+  for (int y = 0; y < a->h; ++y) {
+    wrong += std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                         static_cast<const Uint8*>(b->pixels) + y * b->pitch, 4 * a->w) != 0;
+  }
+  return wrong;
+}
+
+std::string noiseJpeg(int w, int h) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  auto* px = static_cast<Uint8*>(surface->pixels);
+  for (int i = 0; i < surface->pitch * h; ++i) px[i] = static_cast<Uint8>((i * 37) ^ (i >> 7));
+  std::vector<char> buffer(1 << 20);
+  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+  std::string bytes;
+  if (IMG_SaveJPG_RW(surface, rw, 0, 85) == 0) {
+    bytes.assign(buffer.data(), static_cast<size_t>(SDL_RWtell(rw)));
+  }
+  SDL_RWclose(rw);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
+TEST(PictureReadersTest, ReadLikeSdlImageThenConverted) {
+  const int w = 37, h = 23;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool png;
+  };
+  const Case cases[] = {
+      {"RGBA PNG, every filter",
+       test_support::pngFile(test_support::PngParts(w, h, 6, test_support::pngRows(w, h, 4))),
+       true},
+      {"RGB PNG",
+       test_support::pngFile(test_support::PngParts(w, h, 2, test_support::pngRows(w, h, 3))),
+       true},
+      {"JPEG", noiseJpeg(w, h), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SDL_Surface* expected = throughSdlImage(c.bytes);
+    ASSERT_TRUE(expected) << IMG_GetError();
+    SDL_Surface* read = argbSurface(w, h);
+    ASSERT_TRUE(c.png ? engine::sdl::readPlainPng(c.bytes, read)
+                      : engine::sdl::readJpeg(c.bytes, read));
+    EXPECT_EQ(differentPixels(read, expected), 0);
+    // Another size, or the other kind of file, is refused.
+    SDL_Surface* wrongSize = argbSurface(w + 1, h);
+    EXPECT_FALSE(engine::sdl::readPlainPng(c.bytes, wrongSize));
+    EXPECT_FALSE(engine::sdl::readJpeg(c.bytes, wrongSize));
+    EXPECT_FALSE(c.png ? engine::sdl::readJpeg(c.bytes, read)
+                       : engine::sdl::readPlainPng(c.bytes, read));
+    SDL_FreeSurface(wrongSize);
+    SDL_FreeSurface(read);
+    SDL_FreeSurface(expected);
+  }
+}
+
+TEST(PictureReadersTest, OnlyPlainPngsAreTaken) {
+  int w = 0, h = 0;
+  const std::string rows = test_support::pngRows(4, 4, 4);
+  EXPECT_TRUE(engine::sdl::plainPngSize(
+      test_support::pngFile(test_support::PngParts(4, 3, 6, rows)), w, h));
+  EXPECT_EQ(w, 4);
+  EXPECT_EQ(h, 3);
+  EXPECT_FALSE(engine::sdl::plainPngSize(
+      test_support::pngFile(test_support::interlaced(test_support::PngParts(4, 4, 6, rows))), w,
+      h));
+  EXPECT_FALSE(engine::sdl::plainPngSize("\x89PNG\r\n\x1a\n", w, h));
+}
+
+}  // namespace
