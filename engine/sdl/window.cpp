@@ -1,6 +1,7 @@
 #include "engine/sdl/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,13 @@ std::unique_ptr<Window> Window::open(const std::string& title, const WindowOptio
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
+  if (!(info.flags & SDL_RENDERER_SOFTWARE)) {
+    // With GL, a fixed threshold: glibc's own one rises past the size of a freed picture, and
+    // later pictures then stay resident in the heap after they are freed. Not with SDL's software
+    // renderer, whose triangles take frame-sized buffers in every frame of a transition: mapped
+    // afresh each time, they would cost more time than the memory is worth.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  }
   int pw = 0, ph = 0;
   SDL_GetRendererOutputSize(renderer, &pw, &ph);
   log("window: %dx%d pixels, drawn with SDL's %s renderer", pw, ph, info.name ? info.name : "?");

@@ -1,6 +1,4 @@
 // nolu: the picture book in a desktop window.
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,9 +146,6 @@ int playScript(engine::sdl::Backend& backend, std::istream& script, const std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A fixed threshold, set before any thread starts: glibc's own one rises past the size of a
-  // freed picture, and later pictures then stay resident in the heap after they are freed.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   const desktop::ParsedOptions parsed = desktop::parseOptions(argc, argv);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "nolu: %s\n%s", parsed.error.c_str(), desktop::usage());
