@@ -7,13 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/io/big_endian.h"
+
 namespace engine::headless {
 
 namespace {
-
-uint32_t be32(const unsigned char* p) {
-  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
 
 constexpr size_t kSignatureSize = 8;
 // The sides the decoder's callers take at most; the image data of one side is then well within

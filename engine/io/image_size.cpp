@@ -4,16 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/big_endian.h"
 #include "engine/io/texture_cache.h"
 
 namespace engine {
 namespace {
-
-uint32_t be16(std::string_view b, size_t at) {
-  return (uint32_t(uint8_t(b[at])) << 8) | uint8_t(b[at + 1]);
-}
-
-uint32_t be32(std::string_view b, size_t at) { return (be16(b, at) << 16) | be16(b, at + 2); }
 
 bool setSize(uint32_t w, uint32_t h, int& width, int& height) {
   constexpr uint32_t kMax = std::numeric_limits<int>::max();

@@ -2,16 +2,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/io/big_endian.h"
 #include "engine/io/texture_cache.h"
 
 namespace engine {
 
 namespace {
-
-uint32_t be32(const std::string& b, size_t at) {
-  return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
-         (uint32_t(uint8_t(b[at + 2])) << 8) | uint8_t(b[at + 3]);
-}
 
 constexpr size_t kSignatureSize = 8;
 // Length, type and checksum around a chunk's data.

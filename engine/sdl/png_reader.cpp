@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/io/big_endian.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -24,11 +26,6 @@ void readFrom(png_structp png, png_bytep out, size_t n) {
 // The reader's messages go nowhere: only pictures known to decode come here.
 void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void quietWarning(png_structp, png_const_charp) {}
-
-uint32_t be32(std::string_view b, size_t at) {
-  return (uint32_t(uint8_t(b[at])) << 24) | (uint32_t(uint8_t(b[at + 1])) << 16) |
-         (uint32_t(uint8_t(b[at + 2])) << 8) | uint8_t(b[at + 3]);
-}
 
 }  // namespace
 
