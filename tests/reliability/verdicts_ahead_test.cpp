@@ -169,30 +169,24 @@ TEST(VerdictsAheadTest, AScenesPicturesAndLogLinesAreThoseOfTheDirectDecoder) {
   ASSERT_TRUE(test_support::writeFile("", pngs[0], flipped));
   ASSERT_TRUE(test_support::writeFile("", pngs[1], readFile(pngs[1]).substr(0, 200)));
 
-  struct Run {
-    nlohmann::json dump;
-    std::vector<std::string> log;
-  };
+  // The running scene's nodes and the log lines.
   const auto run = [&](bool direct) {
     test_support::AppOptions options;
     options.assetsDir = pack.path();
     test_support::AppHarness app(options);
-    Run result;
     EXPECT_TRUE(app.launchInto("SceneRead03", 1, [&] {
       engine::TextureCache::instance().removeAll();
       if (direct) engine::TextureCache::instance().setDecoder(engine::headless::decodeImage);
     }));
     app.host().advance(2);
-    result.dump = app.dump();
-    result.log = app.logLines();
-    return result;
+    return std::pair(app.dump(), app.logLines());
   };
-  const Run ahead = run(false), direct = run(true);
-  EXPECT_EQ(ahead.dump, direct.dump);
-  EXPECT_EQ(ahead.log, direct.log);
+  const auto [aheadNodes, aheadLog] = run(false);
+  const auto [directNodes, directLog] = run(true);
+  EXPECT_EQ(aheadNodes, directNodes);
+  EXPECT_EQ(aheadLog, directLog);
   size_t refused = 0;
-  for (const std::string& line : direct.log)
-    refused += line.rfind("texture: cannot decode", 0) == 0;
+  for (const std::string& line : directLog) refused += line.rfind("texture: cannot decode", 0) == 0;
   EXPECT_EQ(refused, 2u);
 }
 
