@@ -4,9 +4,9 @@
 
 #include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <mutex>
 #include <unordered_set>
 #include <utility>
 #include <vector>

@@ -10,8 +10,8 @@ struct SDL_Surface;
 
 namespace engine::sdl {
 
-// One file at a time, written on the shared worker threads. The bytes depend only on the pixels, not on the
-// number of cores.
+// One file at a time, written on the shared worker threads. The bytes depend only on the pixels,
+// not on the number of cores.
 class PngWrite {
  public:
   PngWrite();
