@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -38,7 +39,10 @@ struct PendingPicture : std::enable_shared_from_this<PendingPicture> {
   // thread that queued it so that they come from its heap.
   SDL_Surface* blank = nullptr;
   bool png = false;
+  // Decoded for a frame from the file, as the renderer would load it: a failure is left to it.
   bool forDrawing = false;
+  // That frame's decodes, while it is drawn (read and written on the thread that draws it).
+  DrawingDecodes* batch = nullptr;
   SDL_Surface* surface = nullptr;
   ~PendingPicture() {
     SDL_FreeSurface(surface);
@@ -180,7 +184,7 @@ ImageDecoder sdlImageDecoder() {
 }
 
 DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
-  WorkerPool& workers = WorkerPool::shared();
+  std::vector<std::function<void()>> rest;
   for (const TexturePtr& texture : textures) {
     // Only a texture that holds nothing: pixels kept in one are already the renderer's.
     if (texture->handle) continue;
@@ -199,18 +203,42 @@ DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
     if (job->png || jpeg) job->blank = blankArgb(w, h);
     job->bytes = std::move(*bytes);
     job->forDrawing = true;
+    job->batch = this;
     job->stage = Stage::Queued;
     attach(*texture, job);
     jobs_.emplace_back(texture, job);
-    // Started at once, while the next file is read; a renderer that needs it before a worker
-    // comes to it decodes it itself.
-    workers.add([job] { runQueued(job); });
+    // The first (most often the backdrop, drawn first) is started at once, while the other files
+    // are read; those go to the workers together.
+    if (jobs_.size() == 1) {
+      WorkerPool::shared().add([job] { runQueued(job); });
+    } else {
+      rest.emplace_back([job] { runQueued(job); });
+    }
   }
+  WorkerPool::shared().add(std::move(rest));
+}
+
+bool DrawingDecodes::decodeNext() {
+  for (; next_ < jobs_.size(); ++next_) {
+    const std::shared_ptr<Pending>& job = jobs_[next_].second;
+    {
+      std::lock_guard<std::mutex> lock(job->mutex);
+      if (job->stage != Stage::Queued) continue;
+      job->stage = Stage::Running;
+    }
+    fill(*job);
+    job->ready.notify_all();
+    ++next_;
+    return true;
+  }
+  return false;
 }
 
 DrawingDecodes::~DrawingDecodes() {
-  for (auto& [texture, job] : jobs_) {
+  for (auto& [texture, pending] : jobs_) {
+    const std::shared_ptr<Pending>& job = pending;
     std::unique_lock<std::mutex> lock(job->mutex);
+    job->batch = nullptr;
     if (job->stage == Stage::Queued) {
       // Not drawn after all: the texture holds nothing again, as before.
       job->stage = Stage::Waiting;
@@ -246,14 +274,21 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
     lock.lock();
   }
   if (job->stage != Stage::Done && !wait) return Decode::Pending;
-  job->ready.wait(lock, [job] { return job->stage == Stage::Done; });
+  // Being decoded by a worker: the frame's next pictures are decoded here meanwhile, while there
+  // are any no worker has taken (a busy machine), rather than waiting idle.
+  DrawingDecodes* batch = job->batch;
+  while (job->stage != Stage::Done) {
+    lock.unlock();
+    const bool helped = batch && batch->decodeNext();
+    lock.lock();
+    if (!helped) job->ready.wait(lock, [job] { return job->stage == Stage::Done; });
+  }
   surface = asArgb(std::exchange(job->surface, nullptr));
   const bool quiet = !surface && job->forDrawing;
   if (!surface && !quiet) log("render: cannot decode picture %s", job->path.c_str());
   lock.unlock();
   // The pixels have left the texture: another renderer reloads the file.
   texture.handle.reset();
-  // Decoded for drawing from the file, as the renderer would load it: a failure is left to it.
   return quiet ? Decode::NotOurs : Decode::Done;
 }
 

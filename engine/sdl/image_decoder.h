@@ -45,7 +45,11 @@ class DrawingDecodes {
   DrawingDecodes& operator=(const DrawingDecodes&) = delete;
 
  private:
+  friend Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface);
+  // Decodes on this thread the first picture no worker has taken yet; false when there is none.
+  bool decodeNext();
   std::vector<std::pair<TexturePtr, std::shared_ptr<PendingPicture>>> jobs_;
+  size_t next_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -7,9 +7,11 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -131,12 +133,14 @@ struct PngWrite::Job {
 
   // Compresses the bands at once, on the workers.
   void start() {
+    std::vector<std::function<void()>> work;
     for (Band& band : bands) {
-      WorkerPool::shared().add([&band, this] {
+      work.emplace_back([&band, this] {
         band.encode(frame);
         if (--left == 0) writeAndClose();
       });
     }
+    WorkerPool::shared().add(std::move(work));
   }
 
   void writeAndClose() {
@@ -186,7 +190,10 @@ PngWrite::PngWrite() = default;
 PngWrite::~PngWrite() { finish(); }
 
 bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
+  auto a0 = std::chrono::steady_clock::now();
+  auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
   finish();
+  auto a1 = std::chrono::steady_clock::now();
   auto job = std::make_unique<Job>();
   job->frame = argb;
   for (int i = 0; i < kBands; ++i) {
@@ -196,14 +203,19 @@ bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
       return false;
     }
   }
+  auto a2 = std::chrono::steady_clock::now();
   errno = 0;
   job->file = std::fopen(path.c_str(), "wb");
   if (!job->file) {
     error_ = errno;
     return false;
   }
+  auto a3 = std::chrono::steady_clock::now();
   job_ = std::move(job);
   job_->start();
+  auto a4 = std::chrono::steady_clock::now();
+  std::fprintf(stderr, "PNGSTART finish %.2f prepare %.2f fopen %.2f add %.2f\n", ms(a0, a1),
+               ms(a1, a2), ms(a2, a3), ms(a3, a4));
   return true;
 }
 

@@ -8,24 +8,30 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine::sdl {
 
 class WorkerPool {
  public:
-  // At most `threads` threads, each made when a job finds none idle.
+  // At most `threads` threads, made as jobs find none idle.
   explicit WorkerPool(size_t threads);
   // Never destroyed (a pool made with new and kept): the threads wait for work until the process
   // ends, so whoever gives them a job waits for it before what it touches is gone.
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
+  // The caller wakes (or makes) one thread at most, whatever the number of jobs: each thread that
+  // takes one wakes the next while there are more. Waking threads is what costs a caller most on
+  // a busy machine.
   void add(std::function<void()> job);
+  void add(std::vector<std::function<void()>> jobs);
 
   // The pool for work a caller waits for: as many threads as this process has cores for, up to 8.
   static WorkerPool& shared();
 
  private:
+  void spawn();  // with the lock held
   void work();
 
   const size_t maxThreads_;
