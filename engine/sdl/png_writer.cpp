@@ -7,7 +7,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -190,10 +189,7 @@ PngWrite::PngWrite() = default;
 PngWrite::~PngWrite() { finish(); }
 
 bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
-  auto a0 = std::chrono::steady_clock::now();
-  auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
   finish();
-  auto a1 = std::chrono::steady_clock::now();
   auto job = std::make_unique<Job>();
   job->frame = argb;
   for (int i = 0; i < kBands; ++i) {
@@ -203,19 +199,14 @@ bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
       return false;
     }
   }
-  auto a2 = std::chrono::steady_clock::now();
   errno = 0;
   job->file = std::fopen(path.c_str(), "wb");
   if (!job->file) {
     error_ = errno;
     return false;
   }
-  auto a3 = std::chrono::steady_clock::now();
   job_ = std::move(job);
   job_->start();
-  auto a4 = std::chrono::steady_clock::now();
-  std::fprintf(stderr, "PNGSTART finish %.2f prepare %.2f fopen %.2f add %.2f\n", ms(a0, a1),
-               ms(a1, a2), ms(a2, a3), ms(a3, a4));
   return true;
 }
 
