@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/headless/jpeg_check.h"
 #include "engine/headless/png_check.h"
 #include "engine/io/texture_cache.h"
 
@@ -10,9 +11,14 @@ namespace engine::headless {
 
 namespace {
 
-// The quick verdict stands for the PNG reader's only where that reader is there to take the file.
+// A quick verdict stands for a reader's only where that reader is there to take the file.
 bool pngReaderLoaded() {
   static const bool loaded = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  return loaded;
+}
+
+bool jpegReaderLoaded() {
+  static const bool loaded = (IMG_Init(IMG_INIT_JPG) & IMG_INIT_JPG) != 0;
   return loaded;
 }
 
@@ -20,7 +26,12 @@ bool pngReaderLoaded() {
 
 QuickVerdict quickVerdict(std::string_view bytes) {
   QuickVerdict verdict;
-  verdict.plainPng = plainPngDecodes(bytes) && readImageSize(bytes, verdict.width, verdict.height);
+  if (bytes.starts_with("\xff\xd8")) {
+    verdict.jpeg = jpegDecodes(bytes, verdict.width, verdict.height);
+  } else {
+    verdict.plainPng =
+        plainPngDecodes(bytes) && readImageSize(bytes, verdict.width, verdict.height);
+  }
   return verdict;
 }
 
@@ -48,6 +59,12 @@ bool decodeWithVerdict(const std::string& bytes, Texture& out, const QuickVerdic
     }
     if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(stream);
   } else if (IMG_isJPG(stream)) {
+    if (jpegReaderLoaded() && verdict.jpeg) {
+      SDL_RWclose(stream);
+      out.width = verdict.width;
+      out.height = verdict.height;
+      return true;
+    }
     surface = IMG_LoadJPG_RW(stream);
   }
   SDL_RWclose(stream);

@@ -11,11 +11,12 @@
 
 namespace engine::headless {
 
-// What the quick check found in a picture file: a plain PNG the PNG reader takes, with its size,
-// or nothing (the file is decoded for real). A pure function of the bytes, safe on any thread, so
-// it may be found ahead of time for exactly those bytes.
+// What the quick check found in a picture file: a plain PNG the PNG reader takes, or a JPEG the
+// JPEG reader takes, with its size; or nothing (the file is decoded for real). A pure function of
+// the bytes, safe on any thread, so it may be found ahead of time for exactly those bytes.
 struct QuickVerdict {
   bool plainPng = false;
+  bool jpeg = false;
   int width = 0, height = 0;
   bool operator==(const QuickVerdict&) const = default;
 };

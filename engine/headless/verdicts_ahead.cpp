@@ -30,6 +30,18 @@ std::string seriesOf(const std::string& name) {
   return end == numberEnd || end == 0 ? std::string() : name.substr(0, end);
 }
 
+// The folder of the next number: "a/Scene04" for "a/Scene03", "a/Page10" for "a/Page9"; "" when
+// the folder's name ends in no number.
+std::string nextOf(const std::string& folder) {
+  size_t start = folder.size();
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(folder[start - 1]))) --start;
+  const size_t digits = folder.size() - start;
+  if (digits == 0 || digits > 9 || start == 0 || folder[start - 1] == '/') return "";
+  std::string number = std::to_string(std::stoul(folder.substr(start)) + 1);
+  if (number.size() < digits) number.insert(0, digits - number.size(), '0');
+  return folder.substr(0, start) + number;
+}
+
 }  // namespace
 
 VerdictsAhead::VerdictsAhead(Limits limits) : limits_(limits) {}
@@ -47,14 +59,16 @@ VerdictsAhead::~VerdictsAhead() {
 QuickVerdict VerdictsAhead::verdictFor(const std::string& fullPath, const std::string& bytes) {
   std::unique_lock lock(mutex_);
   QuickVerdict verdict;
-  if (takeKnown(lock, fullPath, bytes, verdict)) {
+  const bool known = takeKnown(lock, fullPath, bytes, verdict);
+  if (known) {
     ++counts_.takenReady;
-    return verdict;
+  } else {
+    ++counts_.checkedHere;
+    // Marked as being checked here, so that the folder's queue passes it by.
+    entries_[fullPath].state = State::checking;
   }
-  ++counts_.checkedHere;
-  // Marked as being checked here, so that the folder's queue passes it by.
-  entries_[fullPath].state = State::checking;
-  noteCheckedHere(lock, fullPath);
+  noteAsked(lock, fullPath);
+  if (known) return verdict;
   lock.unlock();
   verdict = quickVerdict(bytes);
   lock.lock();
@@ -97,8 +111,7 @@ bool VerdictsAhead::takeKnown(std::unique_lock<std::mutex>& lock, const std::str
   return true;
 }
 
-void VerdictsAhead::noteCheckedHere(std::unique_lock<std::mutex>& lock,
-                                    const std::string& fullPath) {
+void VerdictsAhead::noteAsked(std::unique_lock<std::mutex>& lock, const std::string& fullPath) {
   const size_t slash = fullPath.rfind('/');
   if (slash == std::string::npos || slash == 0 || limits_.workers == 0) return;
   std::string folder = fullPath.substr(0, slash);
@@ -106,7 +119,14 @@ void VerdictsAhead::noteCheckedHere(std::unique_lock<std::mutex>& lock,
   if (folder == lastFolder_) {
     if (!largeFolders_.contains(folder) && lastQueued_ != folder) {
       lastQueued_ = folder;
-      if (!queuePictures(lock, folder, "")) largeFolders_.insert(folder);
+      if (queuePictures(lock, folder, "")) {
+        // The next of numbered folders (SceneRead04 after SceneRead03) is likely the next scene's.
+        if (std::string next = nextOf(folder); !next.empty() && !largeFolders_.contains(next)) {
+          if (!queuePictures(lock, next, "")) largeFolders_.insert(next);
+        }
+      } else {
+        largeFolders_.insert(folder);
+      }
     }
     // In a folder too large to check whole, a numbered series (PreviewScene1, PreviewScene2...).
     if (largeFolders_.contains(folder) && !series.empty() && series == lastSeries_) {

@@ -1,12 +1,13 @@
 // Quick verdicts on picture files found ahead of the main thread. A scene sets itself up by
 // loading the pictures of its folder one after another; once two pictures of one folder have been
-// checked in a row, the folder's other pictures are checked on a few worker threads, so that the
+// asked for in a row, the folder's other pictures are checked on a few worker threads, and then
+// those of the next numbered folder (SceneRead04 after SceneRead03: the next page's), so that the
 // main thread finds most verdicts ready. A verdict is kept with the bytes it was found for and
 // taken only for exactly those bytes (a file that changed is checked again); the verdicts found
 // lately are kept for a scene that comes again, within a bound on the bytes kept, the oldest
-// dropped first (those the workers found before those found on the asking thread). Only plain files
-// of folders of a modest size are checked ahead (not the entries of an archive, not a folder of a
-// hundred pictures of which a scene uses a few).
+// dropped first (those the workers found before those found on the asking thread). Only plain
+// files of folders of a modest size are checked ahead (not the entries of an archive, not a
+// folder of a hundred pictures of which a scene uses a few, unless a numbered series of them).
 #pragma once
 
 #include <condition_variable>
@@ -66,8 +67,9 @@ class VerdictsAhead {
   // Whether a verdict for exactly these bytes was found; waits for a worker checking the file.
   bool takeKnown(std::unique_lock<std::mutex>& lock, const std::string& fullPath,
                  const std::string& bytes, QuickVerdict& verdict);
-  // A second picture of one folder in a row checked here: the folder's others go to the workers.
-  void noteCheckedHere(std::unique_lock<std::mutex>& lock, const std::string& fullPath);
+  // A second picture of one folder asked for in a row: the folder's others go to the workers,
+  // then those of the next numbered folder.
+  void noteAsked(std::unique_lock<std::mutex>& lock, const std::string& fullPath);
   // Queues the folder's pictures (those of one numbered series when `series` is not empty) that
   // have no entry; false when there are too many to check ahead.
   bool queuePictures(std::unique_lock<std::mutex>& lock, const std::string& folder,

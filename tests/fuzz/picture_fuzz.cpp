@@ -1,7 +1,8 @@
 // Picture decoding through the texture cache with the headless backend's decoder, on any bytes
 // stored as a picture file: the cache refuses what it cannot decode, and what it takes has a
-// size. The header reader that finds sizes without decoding is held to the same bytes, and the
-// quick verdict on plain PNGs to the full decoder: what it takes, SDL_image decodes.
+// size. The header reader that finds sizes without decoding is held to the same bytes, the quick
+// verdict on plain PNGs to the full decoder (what it takes, SDL_image decodes), and the JPEG
+// verdict to the JPEG reader (the same verdict, the same size).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/headless/image_decoder.h"
+#include "engine/headless/jpeg_check.h"
 #include "engine/headless/png_check.h"
 #include "engine/io/files.h"
 #include "engine/io/texture_cache.h"
@@ -46,6 +48,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int width = 0, height = 0;
   if (engine::readImageSize(bytes, width, height)) FUZZ_REQUIRE(width >= 0 && height >= 0);
 
+  // The JPEG verdict is the JPEG reader's, wherever it gives one (pictures of at most 4096 pixels
+  // a side, which the reader is not asked for beyond).
+  if (bytes.starts_with("\xff\xd8") && engine::pictureRefusal(bytes).empty()) {
+    int quickWidth = 0, quickHeight = 0;
+    const bool quick = engine::headless::jpegDecodes(bytes, quickWidth, quickHeight);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    if (quick) {
+      FUZZ_REQUIRE(surface != nullptr && surface->w == quickWidth && surface->h == quickHeight);
+    } else {
+      FUZZ_REQUIRE(surface == nullptr || surface->w > engine::kMaxPictureSide ||
+                   surface->h > engine::kMaxPictureSide);
+    }
+    SDL_FreeSurface(surface);
+  }
   if (engine::headless::plainPngDecodes(bytes)) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = IMG_LoadPNG_RW(rw);

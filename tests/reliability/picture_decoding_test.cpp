@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 #include <vector>
 
 #include "engine/headless/image_decoder.h"
+#include "engine/headless/jpeg_check.h"
 #include "engine/headless/png_check.h"
 #include "engine/io/texture_cache.h"
 #include "test_files.h"
@@ -165,6 +171,99 @@ TEST(PictureDecodingTest, TheQuickVerdictOnPlainPngsAgreesWithTheFullDecoder) {
     if (c.decodes) {
       EXPECT_EQ(texture.width, w);
     }
+  }
+}
+
+// A JPEG of `components` samples a pixel (1 grey, 3 RGB, 4 CMYK), baseline or progressive.
+std::string encodedJpeg(int width, int height, int components, bool progressive) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+  jpeg_set_defaults(&info);
+  if (progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(width * components));
+  while (info.next_scanline < info.image_height) {
+    for (size_t i = 0; i < row.size(); ++i)
+      row[i] = static_cast<unsigned char>(i * 7 + info.next_scanline * 13);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  return bytes;
+}
+
+// The JPEG reader's verdict and size, from SDL_image itself.
+bool jpegReaderTakes(const std::string& bytes, int& width, int& height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = IMG_LoadJPG_RW(rw);
+  SDL_RWclose(rw);
+  if (surface == nullptr) return false;
+  width = surface->w;
+  height = surface->h;
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+// The JPEG verdict, which stands for the reader's, is the reader's on whole and damaged files
+// alike (cut short, a byte changed in the header or the image data, a header that declares no
+// rows, a large restart of markers): taken or refused, at the same size.
+TEST(PictureDecodingTest, TheJpegVerdictIsTheJpegReaders) {
+  const std::string rgb = encodedJpeg(37, 29, 3, false);
+  const std::string large = encodedJpeg(600, 400, 3, false);
+  const size_t sof = rgb.find("\xff\xc0");
+  ASSERT_NE(sof, std::string::npos);
+  std::string noRows = rgb;
+  noRows[sof + 5] = 0, noRows[sof + 6] = 0;
+  std::string badSampling = rgb;
+  badSampling[sof + 11] = 0x55;
+  std::string badTable = rgb;
+  badTable[rgb.find("\xff\xc4") + 4] = 0x7f;
+  std::string changedData = large;
+  for (size_t at = large.size() / 2; at < large.size() / 2 + 40; ++at) changedData[at] ^= 0x5a;
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"RGB", rgb},
+      {"grey", encodedJpeg(37, 29, 1, false)},
+      {"CMYK", encodedJpeg(37, 29, 4, false)},
+      {"progressive", encodedJpeg(37, 29, 3, true)},
+      {"larger than a piece of input", large},
+      {"saved by SDL_image", jpegBytes(7, 5)},
+      {"cut in the image data", large.substr(0, large.size() / 2)},
+      {"cut at a piece's end", large.substr(0, 4096)},
+      {"cut in the header", rgb.substr(0, sof + 4)},
+      {"the start marker alone", rgb.substr(0, 2)},
+      {"a header of no rows", noRows},
+      {"a header of odd sampling", badSampling},
+      {"a damaged table", badTable},
+      {"changed image data", changedData},
+      {"bytes after the end", rgb + std::string(5000, '\x42')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int width = -1, height = -1, readerWidth = -2, readerHeight = -2;
+    const bool quick = engine::headless::jpegDecodes(c.bytes, width, height);
+    ASSERT_EQ(quick, jpegReaderTakes(c.bytes, readerWidth, readerHeight));
+    if (quick) {
+      EXPECT_EQ(width, readerWidth);
+      EXPECT_EQ(height, readerHeight);
+    }
+    engine::Texture texture;
+    EXPECT_EQ(engine::headless::decodeImage(c.bytes, texture), quick);
   }
 }
 

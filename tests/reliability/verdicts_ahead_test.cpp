@@ -1,7 +1,8 @@
 // Picture verdicts found ahead on worker threads, or kept from an earlier ask, stand only for the
 // bytes they were found for: each equals the verdict found directly, for whole, damaged and
-// non-plain pictures and for a file that changes between two loads; a scene set up with them
-// gets the same textures and log lines as with the direct decoder; the workers stop cleanly.
+// non-plain pictures (PNG and JPEG) and for a file that changes between two loads; a scene set up
+// with them gets the same textures and log lines as with the direct decoder; the workers stop
+// cleanly.
 #include "engine/headless/verdicts_ahead.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ struct SceneFolder {
   std::vector<std::string> names;
 
   SceneFolder() {
+    const std::string backdrop =
+        readFile(std::string(NOLU_DEFAULT_ASSET_DIR) + "/gfx/SceneRead01/Backdrop1.jpg");
+    EXPECT_TRUE(quickVerdict(backdrop).jpeg);
     std::string damaged = test_support::pngFile(kPlain);
     damaged[damaged.size() - 20] ^= 0x40;
     const std::pair<const char*, std::string> files[] = {
@@ -50,6 +54,8 @@ struct SceneFolder {
         {"Text.png", test_support::pngFile(withChunk(kPlain, "tEXt", {'a', 0, 'b'}))},
         {"Interlaced.png", test_support::pngFile(interlaced(kPlain))},
         {"NotAPicture.jpg", "just text"},
+        {"Photo.jpg", backdrop},
+        {"CutPhoto.jpg", backdrop.substr(0, 100)},
     };
     for (const auto& [name, bytes] : files) {
       EXPECT_TRUE(test_support::writeFile(dir.path(), name, bytes));
@@ -97,6 +103,28 @@ TEST(VerdictsAheadTest, AVerdictFoundAheadIsTheDirectOneForTheBytesAsked) {
   EXPECT_EQ(verdicts.verdictFor(folder.path("Plain.png"), other), quickVerdict(other));
   EXPECT_EQ(verdicts.verdictFor(folder.path("Plain.png"), other), quickVerdict(other));
   EXPECT_EQ(verdicts.counts().checkedHere, 4u);
+}
+
+TEST(VerdictsAheadTest, TheNextNumberedFolderIsCheckedAheadToo) {
+  test_support::TempDir dir("nolu-verdicts");
+  const std::string png = test_support::pngFile(kPlain);
+  for (const char* name : {"Page09/a.png", "Page09/b.png", "Page10/a.png", "Page10/b.png",
+                           "Page10/c.png", "Page11/a.png"}) {
+    ASSERT_TRUE(test_support::writeFile(dir.path(), name, png));
+  }
+  VerdictsAhead verdicts(workers(1));
+  verdicts.verdictFor(dir.path() + "Page09/a.png", png);
+  verdicts.verdictFor(dir.path() + "Page09/b.png", png);
+  verdicts.waitUntilIdle();
+  EXPECT_EQ(verdicts.counts().checkedAhead, 3u);
+  for (const char* name : {"Page10/a.png", "Page10/b.png", "Page10/c.png"}) {
+    EXPECT_TRUE(verdicts.verdictFor(dir.path() + name, png).plainPng);
+  }
+  EXPECT_EQ(verdicts.counts().takenReady, 3u);
+  // The pictures of the page after that were queued as its second picture was asked for.
+  verdicts.waitUntilIdle();
+  EXPECT_EQ(verdicts.counts().checkedAhead, 4u);
+  EXPECT_EQ(verdicts.counts().checkedHere, 2u);
 }
 
 TEST(VerdictsAheadTest, ALargeFolderIsCheckedAheadOnlyForANumberedSeries) {
