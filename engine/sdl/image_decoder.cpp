@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -23,8 +24,9 @@ namespace engine::sdl {
 namespace {
 
 // One picture on its way: the file's bytes until decoded, then its pixels. Waiting: nothing is
-// done until a renderer asks; Queued: given to workers, and taken by the first thread to come
-// (a worker, or the renderer that needs it now); Running: being decoded; Done: decoded.
+// done until a renderer asks; Queued: given to workers, its parts taken by the first threads to
+// come (workers, or the renderer that needs it now); Running: every part taken, being decoded;
+// Done: decoded.
 enum class Stage { Waiting, Queued, Running, Done };
 
 }  // namespace
@@ -39,6 +41,12 @@ struct PendingPicture : std::enable_shared_from_this<PendingPicture> {
   // thread that queued it so that they come from its heap.
   SDL_Surface* blank = nullptr;
   bool png = false;
+  // A large JPEG drawn first is read in bands of rows, each by its own thread; any other picture
+  // in one part.
+  int parts = 1;
+  int partsTaken = 0;
+  int partsDone = 0;
+  bool partsRead = true;
   // Decoded for a frame from the file, as the renderer would load it: a failure is left to it.
   bool forDrawing = false;
   // That frame's decodes, while it is drawn (read and written on the thread that draws it).
@@ -96,31 +104,56 @@ SDL_Surface* blankArgb(int w, int h) {
   return surface;
 }
 
-// Decodes a job this thread has taken (Running), without its lock held.
-void fill(Pending& job) {
-  SDL_Surface* surface = nullptr;
-  if (job.blank) {
-    const bool ok = job.png ? readPlainPng(job.bytes, job.blank) : readJpeg(job.bytes, job.blank);
-    surface = ok ? std::exchange(job.blank, nullptr) : nullptr;
-  }
-  // Any other picture is decoded as the renderer would (a failure is left to it to report).
-  if (!surface) surface = decode(job.bytes);
+// Takes the next part of the job no thread has taken yet, if there is one.
+bool takePart(Pending& job, int& part) {
   std::lock_guard<std::mutex> lock(job.mutex);
-  SDL_FreeSurface(std::exchange(job.blank, nullptr));
-  job.surface = surface;
-  job.stage = Stage::Done;
-  std::string().swap(job.bytes);
+  if (job.stage != Stage::Queued) return false;
+  part = job.partsTaken++;
+  if (job.partsTaken == job.parts) job.stage = Stage::Running;
+  return true;
 }
 
-// A worker's turn at a job, unless another thread has taken it or it was called off.
-void runQueued(const std::shared_ptr<Pending>& job) {
-  {
-    std::lock_guard<std::mutex> lock(job->mutex);
-    if (job->stage != Stage::Queued) return;
-    job->stage = Stage::Running;
+// Decodes a part this thread has taken, without the job's lock held; the thread that finishes the
+// last part finishes the picture.
+void decodePart(Pending& job, int part) {
+  bool read = false;
+  if (job.blank && job.png) {
+    read = readPlainPng(job.bytes, job.blank);
+  } else if (job.blank) {
+    const int h = job.blank->h;
+    // Bands of whole rows of blocks (16 rows at most), so none is decoded twice.
+    const auto edge = [&](int i) { return i == job.parts ? h : (h * i / job.parts) & ~15; };
+    read = readJpegRows(job.bytes, job.blank, edge(part), edge(part + 1));
   }
-  fill(*job);
-  job->ready.notify_all();
+  {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    job.partsRead = job.partsRead && read;
+    if (++job.partsDone < job.parts) return;
+  }
+  // The others are done with the pixels.
+  SDL_Surface* surface = job.partsRead ? std::exchange(job.blank, nullptr) : nullptr;
+  // Any other picture is decoded as the renderer would (a failure is left to it to report).
+  if (!surface) surface = decode(job.bytes);
+  {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    SDL_FreeSurface(std::exchange(job.blank, nullptr));
+    job.surface = surface;
+    job.stage = Stage::Done;
+    std::string().swap(job.bytes);
+  }
+  job.ready.notify_all();
+}
+
+// Decodes on this thread every part of the job no thread has taken yet.
+void decodeUntaken(Pending& job) {
+  for (int part = 0; takePart(job, part);) decodePart(job, part);
+}
+
+// A worker's turn at a part of a job, unless other threads have taken them all or it was called
+// off.
+void runQueued(const std::shared_ptr<Pending>& job) {
+  int part = 0;
+  if (takePart(*job, part)) decodePart(*job, part);
 }
 
 // The window's decodes, a scene's pictures at once while it goes on drawing. Never destroyed:
@@ -183,6 +216,9 @@ ImageDecoder sdlImageDecoder() {
   };
 }
 
+// The rows from which a JPEG drawn first is read in bands.
+constexpr int kRowsToShare = 256;
+
 DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
   std::vector<std::function<void()>> rest;
   for (const TexturePtr& texture : textures) {
@@ -207,10 +243,14 @@ DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
     job->stage = Stage::Queued;
     attach(*texture, job);
     jobs_.emplace_back(texture, job);
-    // The first (most often the backdrop, drawn first) is started at once, while the other files
-    // are read; those go to the workers together.
     if (jobs_.size() == 1) {
-      WorkerPool::shared().add([job] { runQueued(job); });
+      // The first (most often the backdrop) is drawn first, and waited for at once: started now,
+      // while the other files are read, and a large JPEG is read in bands on several threads.
+      if (jpeg && h >= kRowsToShare)
+        job->parts = static_cast<int>(std::min<size_t>(coresToUse(), 3));
+      std::vector<std::function<void()>> first(static_cast<size_t>(job->parts),
+                                               [job] { runQueued(job); });
+      WorkerPool::shared().add(std::move(first));
     } else {
       rest.emplace_back([job] { runQueued(job); });
     }
@@ -220,15 +260,10 @@ DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
 
 bool DrawingDecodes::decodeNext() {
   for (; next_ < jobs_.size(); ++next_) {
-    const std::shared_ptr<Pending>& job = jobs_[next_].second;
-    {
-      std::lock_guard<std::mutex> lock(job->mutex);
-      if (job->stage != Stage::Queued) continue;
-      job->stage = Stage::Running;
-    }
-    fill(*job);
-    job->ready.notify_all();
-    ++next_;
+    Pending& job = *jobs_[next_].second;
+    int part = 0;
+    if (!takePart(job, part)) continue;
+    decodePart(job, part);
     return true;
   }
   return false;
@@ -239,7 +274,7 @@ DrawingDecodes::~DrawingDecodes() {
     const std::shared_ptr<Pending>& job = pending;
     std::unique_lock<std::mutex> lock(job->mutex);
     job->batch = nullptr;
-    if (job->stage == Stage::Queued) {
+    if (job->stage == Stage::Queued && job->partsTaken == 0) {
       // Not drawn after all: the texture holds nothing again, as before.
       job->stage = Stage::Waiting;
       lock.unlock();
@@ -247,6 +282,9 @@ DrawingDecodes::~DrawingDecodes() {
       continue;
     }
     // No decode outlives the frame that asked for it.
+    lock.unlock();
+    decodeUntaken(*job);
+    lock.lock();
     job->ready.wait(lock, [&job] { return job->stage == Stage::Done; });
   }
 }
@@ -266,11 +304,11 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
     windowWorkers().add([job = job->shared_from_this()] { runQueued(job); });
     return Decode::Pending;
   }
-  if (job->stage == Stage::Waiting || (job->stage == Stage::Queued && wait)) {
-    // Wanted now: decoded here rather than waited for.
-    job->stage = Stage::Running;
+  if (wait && (job->stage == Stage::Waiting || job->stage == Stage::Queued)) {
+    // Wanted now: decoded here (what no worker has taken of it) rather than waited for.
+    job->stage = Stage::Queued;
     lock.unlock();
-    fill(*job);
+    decodeUntaken(*job);
     lock.lock();
   }
   if (job->stage != Stage::Done && !wait) return Decode::Pending;

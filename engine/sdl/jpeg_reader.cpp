@@ -22,7 +22,14 @@ void quiet(j_common_ptr, int) {}
 }  // namespace
 
 bool readJpeg(std::string_view bytes, SDL_Surface* argb) {
-  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || bytes.empty()) return false;
+  return argb && readJpegRows(bytes, argb, 0, argb->h);
+}
+
+bool readJpegRows(std::string_view bytes, SDL_Surface* argb, int top, int bottom) {
+  if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || bytes.empty() || top < 0 ||
+      top >= bottom || bottom > argb->h) {
+    return false;
+  }
   jpeg_decompress_struct info{};
   Errors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -44,11 +51,15 @@ bool readJpeg(std::string_view bytes, SDL_Surface* argb) {
     jpeg_destroy_decompress(&info);
     return false;
   }
-  while (info.output_scanline < info.output_height) {
+  // The rows above are only entropy-decoded, far faster than read.
+  if (top > 0) jpeg_skip_scanlines(&info, static_cast<JDIMENSION>(top));
+  while (static_cast<int>(info.output_scanline) < bottom) {
     JSAMPROW row = static_cast<JSAMPROW>(argb->pixels) + info.output_scanline * argb->pitch;
     jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
+  if (info.output_scanline == info.output_height) {
+    jpeg_finish_decompress(&info);
+  }
   jpeg_destroy_decompress(&info);
   return true;
 }

@@ -1,13 +1,19 @@
 // The readers that decode plain PNG and JPEG pictures straight into ARGB pixels for screenshots:
 // pixel for pixel what SDL_image reads and SDL converts (the screenshots stay byte for byte the
-// same), and a picture of another size or kind is refused.
+// same), and a picture of another size or kind is refused; a JPEG read in bands of rows on
+// several threads comes out as when read whole.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include "engine/sdl/jpeg_reader.h"
 #include "engine/sdl/png_reader.h"
@@ -86,6 +92,79 @@ TEST(PictureReadersTest, ReadLikeSdlImageThenConverted) {
     SDL_FreeSurface(wrongSize);
     SDL_FreeSurface(read);
     SDL_FreeSurface(expected);
+  }
+}
+
+// A JPEG of noise, its colours sampled h x v (1 x 1 for every pixel), or grey.
+std::string sampledJpeg(int w, int h, int hSample, int vSample, bool grey) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = grey ? 1 : 3;
+  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 85, TRUE);
+  info.comp_info[0].h_samp_factor = hSample;
+  info.comp_info[0].v_samp_factor = vSample;
+  jpeg_start_compress(&info, TRUE);
+  std::vector<unsigned char> row(static_cast<size_t>(w) * info.input_components);
+  for (int y = 0; y < h; ++y) {
+    for (size_t i = 0; i < row.size(); ++i)
+      row[i] = static_cast<unsigned char>((i * 37 + y * 11) ^ (i * y >> 5));
+    JSAMPROW p = row.data();
+    jpeg_write_scanlines(&info, &p, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string bytes(reinterpret_cast<const char*>(out), size);
+  std::free(out);
+  return bytes;
+}
+
+TEST(PictureReadersTest, JpegBandsReadAsTheWholePicture) {
+  // Every kind of colour sampling (the smooth upsampling of 4:2:2 and 4:2:0 looks at the rows
+  // next to a band), bands of whole blocks and not.
+  struct Case {
+    const char* what;
+    int w, h, hSample, vSample;
+    bool grey;
+  };
+  const Case cases[] = {
+      {"4:4:4", 200, 157, 1, 1, false},          {"4:2:2", 200, 157, 2, 1, false},
+      {"4:2:0, a page", 1024, 768, 2, 2, false}, {"4:2:0, odd", 99, 301, 2, 2, false},
+      {"4:4:0", 64, 300, 1, 2, false},           {"grey", 131, 97, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = sampledJpeg(c.w, c.h, c.hSample, c.vSample, c.grey);
+    SDL_Surface* whole = argbSurface(c.w, c.h);
+    ASSERT_TRUE(engine::sdl::readJpeg(bytes, whole));
+    for (int bands : {2, 3, 7}) {
+      SCOPED_TRACE(bands);
+      for (bool blocks : {true, false}) {
+        SDL_Surface* banded = argbSurface(c.w, c.h);
+        auto edge = [&](int i) {
+          return i == bands ? c.h : blocks ? (c.h * i / bands) & ~15 : c.h * i / bands;
+        };
+        for (int i = 0; i < bands; ++i) {
+          if (edge(i) < edge(i + 1)) {
+            EXPECT_TRUE(engine::sdl::readJpegRows(bytes, banded, edge(i), edge(i + 1)));
+          }
+        }
+        EXPECT_EQ(differentPixels(banded, whole), 0) << (blocks ? "whole blocks" : "any rows");
+        SDL_FreeSurface(banded);
+      }
+    }
+    // Rows outside the picture, or none, are refused.
+    EXPECT_FALSE(engine::sdl::readJpegRows(bytes, whole, 0, c.h + 1));
+    EXPECT_FALSE(engine::sdl::readJpegRows(bytes, whole, 5, 5));
+    SDL_FreeSurface(whole);
   }
 }
 
