@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
+#include "engine/sdl/render/picture_blit.h"
 #include "engine/sdl/render/software_quad.h"
 
 namespace engine::sdl {
@@ -70,6 +71,14 @@ void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int 
   SDL_RenderFlush(renderer_);
   // The renderer sets the surface's clip for its own drawing.
   SDL_SetClipRect(canvas_, &visible_);
+  if (canBlitPicture(canvas_, picture)) {
+    blitPicture(canvas_, picture, from, x, y);
+    return;
+  }
+  // Another canvas: SDL's own blit, from run-length-encoded pixels as before.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  if (mode == SDL_BLENDMODE_BLEND) SDL_SetSurfaceRLE(picture, 1);
   SDL_Rect to{x, y, from.w, from.h};
   SDL_Rect source = from;
   SDL_BlitSurface(picture, &source, canvas_, &to);
