@@ -2,7 +2,8 @@
 // a 1024 x 768 canvas: SDL's run-length-encoded alpha blit, the first time (the encoding it makes
 // of each picture on its first blit, which a screenshot pays for every picture it loads) and once
 // encoded (a window drawing the same pictures frame after frame), against ours (picture_blit.h),
-// which needs no encoding. Items are the pictures' pixels.
+// which needs no encoding (and with the runs it finds for a picture blitted again).
+// Items are the pictures' pixels.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -105,6 +106,33 @@ void BM_OurBlit(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * p.pixels);
 }
 BENCHMARK(BM_OurBlit)->Unit(benchmark::kMillisecond);
+
+// Ours with the pictures' runs, as the store keeps them for pictures blitted again.
+void BM_OurBlitWithRuns(benchmark::State& state) {
+  Page& p = page();
+  SDL_SetClipRect(p.canvas, nullptr);
+  std::vector<engine::sdl::PictureRuns> runs;
+  for (SDL_Surface* s : p.pictures) runs.emplace_back(s);
+  for (auto _ : state) {
+    for (size_t i = 0; i < p.pictures.size(); ++i) {
+      const SDL_Rect to = p.place(i, p.pictures[i]);
+      engine::sdl::blitPicture(p.canvas, p.pictures[i], SDL_Rect{0, 0, to.w, to.h}, to.x, to.y,
+                               &runs[i]);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * p.pixels);
+}
+BENCHMARK(BM_OurBlitWithRuns)->Unit(benchmark::kMillisecond);
+
+// Finding a page's runs, once per picture.
+void BM_FindingRuns(benchmark::State& state) {
+  Page& p = page();
+  for (auto _ : state) {
+    for (SDL_Surface* s : p.pictures) benchmark::DoNotOptimize(engine::sdl::PictureRuns(s));
+  }
+  state.SetItemsProcessed(state.iterations() * p.pixels);
+}
+BENCHMARK(BM_FindingRuns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

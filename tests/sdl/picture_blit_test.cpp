@@ -63,8 +63,28 @@ Surface noise(int w, int h, std::mt19937& random, Uint32 format = SDL_PIXELFORMA
   return s;
 }
 
-// Draws the picture onto both canvases, by SDL's blit as the store used to set it up and by
-// ours, and tells where they differ first.
+// Where two canvases first differ (none: success).
+::testing::AssertionResult same(SDL_Surface* theirs, SDL_Surface* ours, SDL_Surface* canvas) {
+  if (std::memcmp(theirs->pixels, ours->pixels, static_cast<size_t>(canvas->pitch) * canvas->h) ==
+      0) {
+    return ::testing::AssertionSuccess();
+  }
+  for (int row = 0; row < canvas->h; ++row) {
+    for (int col = 0; col < canvas->w; ++col) {
+      const Uint32 want = at(theirs, col, row), got = at(ours, col, row);
+      if (want != got) {
+        char pixels[64];
+        std::snprintf(pixels, sizeof pixels, "SDL %08x, ours %08x, canvas was %08x", want, got,
+                      at(canvas, col, row));
+        return ::testing::AssertionFailure() << "at (" << col << ", " << row << ") " << pixels;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Draws the picture onto copies of the canvas, by SDL's blit as the store used to set it up and
+// by ours (from the pixels alone, and with the picture's runs), and tells where they differ.
 ::testing::AssertionResult drawsAsSdl(SDL_Surface* picture, SDL_BlendMode mode, SDL_Surface* canvas,
                                       const SDL_Rect& from, int x, int y,
                                       const SDL_Rect* clip = nullptr) {
@@ -77,25 +97,17 @@ Surface noise(int w, int h, std::mt19937& random, Uint32 format = SDL_PIXELFORMA
   if (SDL_BlitSurface(source.get(), &part, theirs.get(), &to) != 0) {
     return ::testing::AssertionFailure() << "SDL: " << SDL_GetError();
   }
-  Surface ours = copyOf(canvas);
   Surface mine = copyOf(picture);
   SDL_SetSurfaceBlendMode(mine.get(), mode);
-  SDL_SetClipRect(ours.get(), clip);
-  if (!canBlitPicture(ours.get(), mine.get())) return ::testing::AssertionFailure() << "refused";
-  blitPicture(ours.get(), mine.get(), from, x, y);
-  if (std::memcmp(theirs->pixels, ours->pixels, static_cast<size_t>(canvas->pitch) * canvas->h) ==
-      0) {
-    return ::testing::AssertionSuccess();
-  }
-  for (int row = 0; row < canvas->h; ++row) {
-    for (int col = 0; col < canvas->w; ++col) {
-      const Uint32 want = at(theirs.get(), col, row), got = at(ours.get(), col, row);
-      if (want != got) {
-        char pixels[64];
-        std::snprintf(pixels, sizeof pixels, "SDL %08x, ours %08x, canvas was %08x", want, got,
-                      at(canvas, col, row));
-        return ::testing::AssertionFailure() << "at (" << col << ", " << row << ") " << pixels;
-      }
+  const engine::sdl::PictureRuns runs(mine.get());
+  for (const engine::sdl::PictureRuns* with :
+       {static_cast<const engine::sdl::PictureRuns*>(nullptr), &runs}) {
+    Surface ours = copyOf(canvas);
+    SDL_SetClipRect(ours.get(), clip);
+    if (!canBlitPicture(ours.get(), mine.get())) return ::testing::AssertionFailure() << "refused";
+    blitPicture(ours.get(), mine.get(), from, x, y, with);
+    if (auto result = same(theirs.get(), ours.get(), canvas); !result) {
+      return result << (with ? " (with runs)" : "");
     }
   }
   return ::testing::AssertionSuccess();

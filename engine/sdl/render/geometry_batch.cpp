@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/sdl/render/picture_blit.h"
 #include "engine/sdl/render/software_quad.h"
 
 namespace engine::sdl {
@@ -64,7 +63,8 @@ void GeometryBatch::setCanvas(SDL_Surface* canvas) {
   canvas_ = canvas;
 }
 
-void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y) {
+void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y,
+                         const PictureRuns* runs) {
   if (outside(SDL_Rect{x, y, from.w, from.h})) return;
   // What the renderer still has to draw goes first.
   flush();
@@ -72,7 +72,7 @@ void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int 
   // The renderer sets the surface's clip for its own drawing.
   SDL_SetClipRect(canvas_, &visible_);
   if (canBlitPicture(canvas_, picture)) {
-    blitPicture(canvas_, picture, from, x, y);
+    blitPicture(canvas_, picture, from, x, y, runs);
     return;
   }
   // Another canvas: SDL's own blit, from run-length-encoded pixels as before.

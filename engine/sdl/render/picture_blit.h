@@ -7,26 +7,29 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::sdl {
 
-// One pixel of SDL's alpha blit onto a 32-bit canvas: a clear pixel leaves the canvas as it is,
-// an opaque one replaces it, a translucent one is mixed in (weights of 1/256, rounded down) and
-// leaves the canvas opaque. The canvas's own alpha plays no part.
-inline uint32_t blendPixel(uint32_t src, uint32_t dst) {
-  const uint32_t alpha = src >> 24;
-  if (alpha == 0) return dst;
-  if (alpha == 255) return src;
-  // Red and blue side by side, each with room for the carry of its product.
-  uint32_t rb = dst & 0xff00ff;
-  rb = (rb + (((src & 0xff00ff) - rb) * alpha >> 8)) & 0xff00ff;
-  uint32_t g = dst & 0xff00;
-  g = (g + (((src & 0xff00) - g) * alpha >> 8)) & 0xff00;
-  return rb | g | 0xff000000u;
-}
+// A picture's rows as runs, for a picture blitted again and again (a window's frames): stretches
+// of clear pixels are skipped, opaque ones copied, only the rest blended (with the short
+// stretches among them).
+class PictureRuns {
+ public:
+  // Needs an ARGB8888 picture with its pixels at hand (not run-length encoded by SDL).
+  explicit PictureRuns(const SDL_Surface* picture);
+  struct Run {
+    int from, to;  // pixels [from, to) of the row
+    bool opaque;
+  };
+  // Row y's runs, clear ones left out, left to right.
+  const Run* begin(int y) const { return runs_.data() + rows_[y]; }
+  const Run* end(int y) const { return runs_.data() + rows_[y + 1]; }
 
-// blendPixel over a row of `count` pixels.
-void blendRow(uint32_t* dst, const uint32_t* src, int count);
+ private:
+  std::vector<Run> runs_;
+  std::vector<uint32_t> rows_;  // each row's first run, then one past the last row's last
+};
 
 // Whether blitPicture draws this picture onto this canvas: an ARGB picture, not run-length
 // encoded, neither tinted nor keyed, blended (onto an ARGB or xRGB canvas) or copied (onto an
@@ -34,8 +37,9 @@ void blendRow(uint32_t* dst, const uint32_t* src, int count);
 bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture);
 
 // What SDL_BlitSurface(picture, &from, canvas, &{x, y}) draws, clipped as it clips (to the
-// picture and to the canvas's clip rectangle). Needs canBlitPicture.
+// picture and to the canvas's clip rectangle). Needs canBlitPicture; `runs` (optional) must be
+// the picture's.
 void blitPicture(SDL_Surface* canvas, const SDL_Surface* picture, const SDL_Rect& from, int x,
-                 int y);
+                 int y, const PictureRuns* runs = nullptr);
 
 }  // namespace engine::sdl

@@ -62,6 +62,7 @@ void TextureStore::release(Entry& entry) {
   if (entry.plain) SDL_FreeSurface(entry.plain);
   entry.sdl = nullptr;
   entry.pixels = nullptr;
+  entry.runs.reset();
   entry.plain = nullptr;
 }
 
@@ -93,10 +94,18 @@ bool TextureStore::holds(const TexturePtr& texture) const {
   return it != entries_.end() && sameOwner(it->second.owner, texture);
 }
 
-SDL_Surface* TextureStore::pixels(const TexturePtr& texture) {
+SDL_Surface* TextureStore::pixels(const TexturePtr& texture, const PictureRuns** runs) {
   Entry* entry = software_ ? find(texture) : nullptr;
   if (!entry || !entry->pixels) return nullptr;
+  // A picture blitted once (a screenshot's) is not worth the runs; one blitted again may be
+  // blitted in every frame.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (entry->blitted && !entry->runs && !SDL_MUSTLOCK(entry->pixels) &&
+      SDL_GetSurfaceBlendMode(entry->pixels, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
+    entry->runs = std::make_unique<PictureRuns>(entry->pixels);
+  }
   entry->blitted = true;
+  if (runs) *runs = entry->runs.get();
   return entry->pixels;
 }
 

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/io/texture.h"
+#include "engine/sdl/render/picture_blit.h"
 
 namespace engine::sdl {
 
@@ -34,8 +35,9 @@ class TextureStore {
   void waitForPictures(bool wait) { wait_ = wait; }
   static constexpr size_t kTakenPerFrame = 4 << 20;
   // The picture's pixels to blit (software renderer only; else null, as when the picture cannot
-  // be loaded or is not decoded yet and not waited for).
-  SDL_Surface* pixels(const TexturePtr& texture);
+  // be loaded or is not decoded yet and not waited for), and their runs once it is blitted again
+  // (else null).
+  SDL_Surface* pixels(const TexturePtr& texture, const PictureRuns** runs = nullptr);
   // The picture's plain ARGB pixels (software renderer only; else null), for pictures drawn
   // turned.
   SDL_Surface* plain(const TexturePtr& texture);
@@ -68,6 +70,7 @@ class TextureStore {
     SDL_Surface* plain = nullptr;
     // Blitted: its clear pixels no longer count (as SDL's blit forgets them), see get().
     bool blitted = false;
+    std::unique_ptr<PictureRuns> runs;  // made on its second blit
     bool failed = false;
     uint64_t usedInFrame = 0;
     size_t bytes = 0;
