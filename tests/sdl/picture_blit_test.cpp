@@ -84,7 +84,8 @@ Surface noise(int w, int h, std::mt19937& random, Uint32 format = SDL_PIXELFORMA
 }
 
 // Draws the picture onto copies of the canvas, by SDL's blit as the store used to set it up and
-// by ours (from the pixels alone, and with the picture's runs), and tells where they differ.
+// by ours (from the pixels alone, and with the picture's runs if blended), and tells where they
+// differ.
 ::testing::AssertionResult drawsAsSdl(SDL_Surface* picture, SDL_BlendMode mode, SDL_Surface* canvas,
                                       const SDL_Rect& from, int x, int y,
                                       const SDL_Rect* clip = nullptr) {
@@ -99,12 +100,15 @@ Surface noise(int w, int h, std::mt19937& random, Uint32 format = SDL_PIXELFORMA
   }
   Surface mine = copyOf(picture);
   SDL_SetSurfaceBlendMode(mine.get(), mode);
+  // Runs are made for blended pictures only.
   const engine::sdl::PictureRuns runs(mine.get());
-  for (const engine::sdl::PictureRuns* with :
-       {static_cast<const engine::sdl::PictureRuns*>(nullptr), &runs}) {
+  const engine::sdl::PictureRuns* blended = mode == SDL_BLENDMODE_BLEND ? &runs : nullptr;
+  for (const engine::sdl::PictureRuns* with : {blended, static_cast<decltype(blended)>(nullptr)}) {
     Surface ours = copyOf(canvas);
     SDL_SetClipRect(ours.get(), clip);
-    if (!canBlitPicture(ours.get(), mine.get())) return ::testing::AssertionFailure() << "refused";
+    if (!canBlitPicture(ours.get(), mine.get(), with)) {
+      return ::testing::AssertionFailure() << "refused";
+    }
     blitPicture(ours.get(), mine.get(), from, x, y, with);
     if (auto result = same(theirs.get(), ours.get(), canvas); !result) {
       return result << (with ? " (with runs)" : "");

@@ -71,7 +71,7 @@ void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int 
   SDL_RenderFlush(renderer_);
   // The renderer sets the surface's clip for its own drawing.
   SDL_SetClipRect(canvas_, &visible_);
-  if (canBlitPicture(canvas_, picture)) {
+  if (canBlitPicture(canvas_, picture, runs)) {
     blitPicture(canvas_, picture, from, x, y, runs);
     return;
   }

@@ -134,11 +134,23 @@ PictureRuns::PictureRuns(const SDL_Surface* picture) {
   runs_.shrink_to_fit();
 }
 
-bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture) {
+namespace {
+
+bool takesBlended(const SDL_Surface* canvas) {
+  const Uint32 format = canvas->format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+}  // namespace
+
+bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture,
+                    const PictureRuns* runs) {
   if (!canvas || !picture || !canvas->pixels || !picture->pixels || SDL_MUSTLOCK(canvas) ||
       SDL_MUSTLOCK(picture) || picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
     return false;
   }
+  // A picture blitted in every frame: no need to ask SDL again how it is set up.
+  if (runs) return takesBlended(canvas);
   auto* source = const_cast<SDL_Surface*>(picture);
   Uint8 r = 0, g = 0, b = 0, a = 0;
   SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
@@ -147,10 +159,8 @@ bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture) {
       SDL_GetSurfaceBlendMode(source, &mode) != 0) {
     return false;
   }
-  const Uint32 format = canvas->format->format;
-  if (mode == SDL_BLENDMODE_NONE) return format == SDL_PIXELFORMAT_ARGB8888;
-  return mode == SDL_BLENDMODE_BLEND &&
-         (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+  if (mode == SDL_BLENDMODE_NONE) return canvas->format->format == SDL_PIXELFORMAT_ARGB8888;
+  return mode == SDL_BLENDMODE_BLEND && takesBlended(canvas);
 }
 
 // AVX2 where the processor has it (picked once, when the program is loaded).
@@ -188,8 +198,8 @@ void blitPicture(SDL_Surface* canvas, const SDL_Surface* picture, const SDL_Rect
   h -= std::max(0, y + h - clip.y - clip.h);
   if (w <= 0 || h <= 0) return;
 
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(const_cast<SDL_Surface*>(picture), &mode);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (!runs) SDL_GetSurfaceBlendMode(const_cast<SDL_Surface*>(picture), &mode);
   const auto* src = static_cast<const Uint8*>(picture->pixels) + sy * picture->pitch + sx * 4;
   auto* dst = static_cast<Uint8*>(canvas->pixels) + y * canvas->pitch + x * 4;
   for (int row = 0; row < h; ++row, src += picture->pitch, dst += canvas->pitch) {

@@ -33,12 +33,12 @@ class PictureRuns {
 
 // Whether blitPicture draws this picture onto this canvas: an ARGB picture, not run-length
 // encoded, neither tinted nor keyed, blended (onto an ARGB or xRGB canvas) or copied (onto an
-// ARGB canvas).
-bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture);
+// ARGB canvas). `runs`, when given, are the picture's, made for it as a blended picture.
+bool canBlitPicture(const SDL_Surface* canvas, const SDL_Surface* picture,
+                    const PictureRuns* runs = nullptr);
 
 // What SDL_BlitSurface(picture, &from, canvas, &{x, y}) draws, clipped as it clips (to the
-// picture and to the canvas's clip rectangle). Needs canBlitPicture; `runs` (optional) must be
-// the picture's.
+// picture and to the canvas's clip rectangle). Needs canBlitPicture with the same runs.
 void blitPicture(SDL_Surface* canvas, const SDL_Surface* picture, const SDL_Rect& from, int x,
                  int y, const PictureRuns* runs = nullptr);
 
