@@ -121,15 +121,18 @@ TEST(PictureBlitTest, EveryAlphaOverEveryPairOfChannelsBlendsAsSdl) {
   // Per alpha, a picture and a canvas that meet every (source, canvas) pair of values in each of
   // red, green and blue, over canvas alphas of every value.
   Surface picture = make(256, 256), canvas = make(256, 256);
-  for (Uint32 y = 0; y < 256; ++y) {
-    for (Uint32 x = 0; x < 256; ++x) {
-      at(canvas.get(), x, y) = ((x * 7 + y) & 255) << 24 | y << 16 | x << 8 | (255 - x);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) {
+      const auto u = static_cast<Uint32>(x), v = static_cast<Uint32>(y);
+      at(canvas.get(), x, y) = ((u * 7 + v) & 255) << 24 | v << 16 | u << 8 | (255 - u);
     }
   }
   for (Uint32 alpha = 0; alpha < 256; ++alpha) {
-    for (Uint32 y = 0; y < 256; ++y) {
-      for (Uint32 x = 0; x < 256; ++x)
-        at(picture.get(), x, y) = alpha << 24 | x << 16 | y << 8 | (x ^ y);
+    for (int y = 0; y < 256; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        const auto u = static_cast<Uint32>(x), v = static_cast<Uint32>(y);
+        at(picture.get(), x, y) = alpha << 24 | u << 16 | v << 8 | (u ^ v);
+      }
     }
     ASSERT_TRUE(
         drawsAsSdl(picture.get(), SDL_BLENDMODE_BLEND, canvas.get(), {0, 0, 256, 256}, 0, 0))
