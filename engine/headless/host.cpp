@@ -1,8 +1,10 @@
 #include "engine/headless/host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/audio/audio_player.h"
@@ -58,7 +60,16 @@ Host::Host(Options options) : impl_(std::make_unique<Impl>()) {
   impl_->audio = audio.get();
   AudioPlayer::setBackend(std::move(audio));
   TextureCache::instance().removeAll();
-  TextureCache::instance().setDecoder(decodeImage);
+  // A few workers check a scene's pictures ahead while it sets itself up: half the machine at
+  // most, since several simulators often run side by side.
+  VerdictsAhead::Limits limits;
+  limits.workers = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U);
+  impl_->verdicts = std::make_unique<VerdictsAhead>(limits);
+  VerdictsAhead* verdicts = impl_->verdicts.get();
+  TextureCache::instance().setDecoder([verdicts](const std::string& bytes, Texture& out) {
+    if (!pictureRefusal(bytes).empty()) return false;
+    return decodeWithVerdict(bytes, out, verdicts->verdictFor(out.fullPath, bytes));
+  });
 }
 
 Host::~Host() {

@@ -17,8 +17,9 @@
 //   freezes the remaining time; loops never end; a file that is not readable Ogg Vorbis does not
 //   play (id -1, one log line per file); preload and uncache keep a set of cached files;
 // - pictures: decoded for real with SDL2_image to validate them and take their size (the book's
-//   plain PNGs checked without keeping their pixels), the pixels not kept; as on the desktop, a
-//   scene switch drops the pictures the new scene does not use from the texture cache;
+//   plain PNGs checked without keeping their pixels, a scene's folder checked ahead on a few
+//   worker threads), the pixels not kept; as on the desktop, a scene switch drops the pictures
+//   the new scene does not use from the texture cache;
 // - URL opener, message box: recorded (the core traces them);
 // - web view: records the address it loads and whether it is shown; the script reports start,
 //   finish and failure to the newest web view of the running scene;

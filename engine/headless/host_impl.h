@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/base/trace.h"
 #include "engine/headless/host.h"
+#include "engine/headless/verdicts_ahead.h"
 #include "engine/input/scripted_input.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ struct Host::Impl {
   HeadlessAudio* audio = nullptr;  // owned by the audio player
   const Scene* lastRunning = nullptr;
   ScriptedInput input;
+  std::unique_ptr<VerdictsAhead> verdicts;
 
   double now() const { return static_cast<double>(frame) / kFramesPerSecond; }
   // Stamps the event with the virtual time, keeps it and hands it to the listener.

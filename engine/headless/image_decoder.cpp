@@ -18,7 +18,18 @@ bool pngReaderLoaded() {
 
 }  // namespace
 
+QuickVerdict quickVerdict(std::string_view bytes) {
+  QuickVerdict verdict;
+  verdict.plainPng = plainPngDecodes(bytes) && readImageSize(bytes, verdict.width, verdict.height);
+  return verdict;
+}
+
 bool decodeImage(const std::string& bytes, Texture& out) {
+  if (!pictureRefusal(bytes).empty()) return false;
+  return decodeWithVerdict(bytes, out, quickVerdict(bytes));
+}
+
+bool decodeWithVerdict(const std::string& bytes, Texture& out, const QuickVerdict& verdict) {
   if (!pictureRefusal(bytes).empty()) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return false;
@@ -29,9 +40,10 @@ bool decodeImage(const std::string& bytes, Texture& out) {
   if (IMG_isPNG(stream)) {
     // Most of the book's pictures are found whole without their pixels: a screenshot that draws
     // them decodes them then.
-    if (pngReaderLoaded() && plainPngDecodes(bytes) &&
-        readImageSize(bytes, out.width, out.height)) {
+    if (pngReaderLoaded() && verdict.plainPng) {
       SDL_RWclose(stream);
+      out.width = verdict.width;
+      out.height = verdict.height;
       return true;
     }
     if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(stream);

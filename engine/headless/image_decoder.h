@@ -5,11 +5,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/io/texture.h"
 
 namespace engine::headless {
 
+// What the quick check found in a picture file: a plain PNG the PNG reader takes, with its size,
+// or nothing (the file is decoded for real). A pure function of the bytes, safe on any thread, so
+// it may be found ahead of time for exactly those bytes.
+struct QuickVerdict {
+  bool plainPng = false;
+  int width = 0, height = 0;
+  bool operator==(const QuickVerdict&) const = default;
+};
+QuickVerdict quickVerdict(std::string_view bytes);
+
 bool decodeImage(const std::string& bytes, Texture& out);
+// The same with the quick verdict on these bytes already found.
+bool decodeWithVerdict(const std::string& bytes, Texture& out, const QuickVerdict& verdict);
 
 }  // namespace engine::headless

@@ -21,6 +21,9 @@ class WebViewImpl {
   // Frame in design points (position of the lower-left corner and size).
   virtual void setFrame(Rect designRect) { (void)designRect; }
   virtual void setScalesPageToFit(bool on) { (void)on; }
+  // The page as nodes to draw in the node's space, while it is shown; null when the view draws
+  // nothing itself (a device's own view, the headless one).
+  virtual Node* drawnPage() { return nullptr; }
   // Called when the user picks a link (desktop): the impl asks the node first.
   WebView* owner = nullptr;
 };

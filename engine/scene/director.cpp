@@ -147,7 +147,11 @@ void Director::end() {
 void Director::collectFrameNodes(const NodePtr& node) {
   // A paused node holds back its whole subtree.
   if (node->isPaused()) return;
-  frameNodes_.push_back(node);
+  // Only a node with something to advance: one that has none now gets nothing this frame (what
+  // is started while the frame steps first advances in the next), and most nodes of a page rest.
+  if (!node->actions_.empty() || !node->schedules_.empty() || node->wantsUpdate_) {
+    frameNodes_.push_back(node);
+  }
   for (const NodePtr& child : node->children()) collectFrameNodes(child);
 }
 

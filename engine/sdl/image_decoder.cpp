@@ -1,15 +1,13 @@
 #include "engine/sdl/image_decoder.h"
 
 #include <SDL_image.h>
-#include <sched.h>
 
-#include <algorithm>
-#include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -18,22 +16,43 @@
 #include "engine/io/files.h"
 #include "engine/sdl/jpeg_reader.h"
 #include "engine/sdl/png_reader.h"
+#include "engine/sdl/worker_pool.h"
 
 namespace engine::sdl {
 
 namespace {
 
-// One picture on its way: the file's bytes until decoded, then its pixels.
-struct Pending : std::enable_shared_from_this<Pending> {
+// One picture on its way: the file's bytes until decoded, then its pixels. Waiting: nothing is
+// done until a renderer asks; Queued: given to workers, and taken by the first thread to come
+// (a worker, or the renderer that needs it now); Running: being decoded; Done: decoded.
+enum class Stage { Waiting, Queued, Running, Done };
+
+}  // namespace
+
+struct PendingPicture : std::enable_shared_from_this<PendingPicture> {
   std::string path;
   std::string bytes;
   std::mutex mutex;
   std::condition_variable ready;
-  bool queued = false;
-  bool done = false;
+  Stage stage = Stage::Waiting;
+  // For a frame about to draw it: pixels of the picture's size, not yet filled, made by the
+  // thread that queued it so that they come from its heap.
+  SDL_Surface* blank = nullptr;
+  bool png = false;
+  // Decoded for a frame from the file, as the renderer would load it: a failure is left to it.
+  bool forDrawing = false;
+  // That frame's decodes, while it is drawn (read and written on the thread that draws it).
+  DrawingDecodes* batch = nullptr;
   SDL_Surface* surface = nullptr;
-  ~Pending() { SDL_FreeSurface(surface); }
+  ~PendingPicture() {
+    SDL_FreeSurface(surface);
+    SDL_FreeSurface(blank);
+  }
 };
+
+namespace {
+
+using Pending = PendingPicture;
 
 // ARGB is the layout SDL's software blitters are fastest with; GPUs take it as well. Takes the
 // surface.
@@ -59,53 +78,57 @@ SDL_Surface* decode(const std::string& bytes) {
   return asArgb(surface);
 }
 
-// A few threads that decode pictures in the order asked. Never destroyed: textures may be
-// released, and their decodes finished, while statics are torn down.
-class Workers {
- public:
-  static Workers& instance() {
-    static auto* workers = new Workers;
-    return *workers;
+// ARGB8888 pixels as SDL_CreateRGBSurfaceWithFormat makes them (SIMD-aligned, freed with the
+// surface, and once it is run-length encoded), but not zeroed: they are about to be filled, and
+// the pages are first touched by the thread that fills them.
+SDL_Surface* blankArgb(int w, int h) {
+  const size_t pitch = 4 * static_cast<size_t>(w);
+  void* pixels = SDL_SIMDAlloc(pitch * static_cast<size_t>(h));
+  SDL_Surface* surface =
+      pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch),
+                                                  SDL_PIXELFORMAT_ARGB8888)
+             : nullptr;
+  if (!surface) {
+    SDL_SIMDFree(pixels);
+    return nullptr;
   }
+  surface->flags = (surface->flags & ~SDL_PREALLOC) | SDL_SIMD_ALIGNED;
+  return surface;
+}
 
-  void add(std::shared_ptr<Pending> job) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      queue_.push_back(std::move(job));
-      if (threads_.size() < kThreads && threads_.size() < queue_.size()) {
-        threads_.emplace_back([this] { work(); }).detach();
-      }
-    }
-    wake_.notify_one();
+// Decodes a job this thread has taken (Running), without its lock held.
+void fill(Pending& job) {
+  SDL_Surface* surface = nullptr;
+  if (job.blank) {
+    const bool ok = job.png ? readPlainPng(job.bytes, job.blank) : readJpeg(job.bytes, job.blank);
+    surface = ok ? std::exchange(job.blank, nullptr) : nullptr;
   }
+  // Any other picture is decoded as the renderer would (a failure is left to it to report).
+  if (!surface) surface = decode(job.bytes);
+  std::lock_guard<std::mutex> lock(job.mutex);
+  SDL_FreeSurface(std::exchange(job.blank, nullptr));
+  job.surface = surface;
+  job.stage = Stage::Done;
+  std::string().swap(job.bytes);
+}
 
- private:
-  static constexpr size_t kThreads = 3;
-
-  void work() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (true) {
-      wake_.wait(lock, [this] { return !queue_.empty(); });
-      std::shared_ptr<Pending> job = std::move(queue_.front());
-      queue_.pop_front();
-      lock.unlock();
-      SDL_Surface* surface = decode(job->bytes);
-      {
-        std::lock_guard<std::mutex> done(job->mutex);
-        job->surface = surface;
-        job->done = true;
-        std::string().swap(job->bytes);
-      }
-      job->ready.notify_all();
-      lock.lock();
-    }
+// A worker's turn at a job, unless another thread has taken it or it was called off.
+void runQueued(const std::shared_ptr<Pending>& job) {
+  {
+    std::lock_guard<std::mutex> lock(job->mutex);
+    if (job->stage != Stage::Queued) return;
+    job->stage = Stage::Running;
   }
+  fill(*job);
+  job->ready.notify_all();
+}
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::shared_ptr<Pending>> queue_;
-  std::vector<std::thread> threads_;
-};
+// The window's decodes, a scene's pictures at once while it goes on drawing. Never destroyed:
+// textures may be released, and their decodes finished, while statics are torn down.
+WorkerPool& windowWorkers() {
+  static auto* pool = new WorkerPool(3);
+  return *pool;
+}
 
 // Handles made here; the handle is type-erased, so this tells ours from another backend's.
 // Never destroyed: textures may still be released while statics are torn down.
@@ -131,27 +154,6 @@ void attach(Texture& texture, std::shared_ptr<Pending> job) {
     }
     job.reset();
   });
-}
-
-// The cores this process may run on, at most 8.
-size_t coresToUse() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-  return static_cast<size_t>(std::clamp(cores, 1, 8));
-}
-
-// Runs work(0 .. n-1) on this thread and as many others as there are cores, and returns once all
-// is done.
-template <typename Work>
-void shareOut(size_t n, const Work& work) {
-  std::atomic<size_t> next = 0;
-  auto run = [&] {
-    for (size_t i = next++; i < n; i = next++) work(i);
-  };
-  std::vector<std::jthread> helpers;
-  for (size_t i = 1; i < std::min(n, coresToUse()); ++i) helpers.emplace_back(run);
-  run();
 }
 
 }  // namespace
@@ -181,31 +183,8 @@ ImageDecoder sdlImageDecoder() {
   };
 }
 
-namespace {
-
-// Pixels decoded for the texture (ARGB8888; the surface is taken), kept in it as if a worker had
-// made them, so that a renderer takes them instead of reading the file.
-void keepDecodedSurface(Texture& texture, SDL_Surface* surface) {
-  auto job = std::make_shared<Pending>();
-  job->path = texture.path;
-  job->surface = surface;
-  job->done = true;
-  attach(texture, std::move(job));
-}
-
-}  // namespace
-
-void decodeForDrawing(const std::vector<TexturePtr>& textures) {
-  // The pixels are made here, on the calling thread: the workers' own heaps would stay with the
-  // process.
-  struct Work {
-    Texture* texture = nullptr;
-    std::string bytes;
-    SDL_Surface* argb = nullptr;
-    bool png = false;
-    bool ok = false;
-  };
-  std::vector<Work> work;
+DrawingDecodes::DrawingDecodes(const std::vector<TexturePtr>& textures) {
+  std::vector<std::function<void()>> rest;
   for (const TexturePtr& texture : textures) {
     // Only a texture that holds nothing: pixels kept in one are already the renderer's.
     if (texture->handle) continue;
@@ -214,25 +193,61 @@ void decodeForDrawing(const std::vector<TexturePtr>& textures) {
         texture->fullPath.empty() ? files::fullPathFor(texture->path) : texture->fullPath;
     auto bytes = path.empty() ? std::nullopt : files::readAll(path);
     if (!bytes) continue;
+    auto job = std::make_shared<Pending>();
+    job->path = texture->path;
     int w = 0, h = 0;
-    const bool png = plainPngSize(*bytes, w, h);
-    const bool jpeg = !png && bytes->starts_with("\xff\xd8") && readImageSize(*bytes, w, h);
-    SDL_Surface* argb = png || jpeg
-                            ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
-                            : nullptr;
-    work.push_back({texture.get(), std::move(*bytes), argb, png, false});
-  }
-  shareOut(work.size(), [&work](size_t i) {
-    Work& w = work[i];
-    if (w.argb) w.ok = w.png ? readPlainPng(w.bytes, w.argb) : readJpeg(w.bytes, w.argb);
-  });
-  for (Work& w : work) {
-    if (!w.ok) {
-      // Any other picture is decoded as the renderer would (a failure is left to it to report).
-      SDL_FreeSurface(w.argb);
-      w.argb = decode(w.bytes);
+    job->png = plainPngSize(*bytes, w, h);
+    const bool jpeg = !job->png && bytes->starts_with("\xff\xd8") && readImageSize(*bytes, w, h);
+    // The pixels are made here, on the calling thread: the workers' own heaps would stay with the
+    // process.
+    if (job->png || jpeg) job->blank = blankArgb(w, h);
+    job->bytes = std::move(*bytes);
+    job->forDrawing = true;
+    job->batch = this;
+    job->stage = Stage::Queued;
+    attach(*texture, job);
+    jobs_.emplace_back(texture, job);
+    // The first (most often the backdrop, drawn first) is started at once, while the other files
+    // are read; those go to the workers together.
+    if (jobs_.size() == 1) {
+      WorkerPool::shared().add([job] { runQueued(job); });
+    } else {
+      rest.emplace_back([job] { runQueued(job); });
     }
-    if (w.argb) keepDecodedSurface(*w.texture, w.argb);
+  }
+  WorkerPool::shared().add(std::move(rest));
+}
+
+bool DrawingDecodes::decodeNext() {
+  for (; next_ < jobs_.size(); ++next_) {
+    const std::shared_ptr<Pending>& job = jobs_[next_].second;
+    {
+      std::lock_guard<std::mutex> lock(job->mutex);
+      if (job->stage != Stage::Queued) continue;
+      job->stage = Stage::Running;
+    }
+    fill(*job);
+    job->ready.notify_all();
+    ++next_;
+    return true;
+  }
+  return false;
+}
+
+DrawingDecodes::~DrawingDecodes() {
+  for (auto& [texture, pending] : jobs_) {
+    const std::shared_ptr<Pending>& job = pending;
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->batch = nullptr;
+    if (job->stage == Stage::Queued) {
+      // Not drawn after all: the texture holds nothing again, as before.
+      job->stage = Stage::Waiting;
+      lock.unlock();
+      if (texture->handle.get() == job.get()) texture->handle.reset();
+      continue;
+    }
+    // No decode outlives the frame that asked for it.
+    job->ready.wait(lock, [&job] { return job->stage == Stage::Done; });
   }
 }
 
@@ -245,26 +260,36 @@ Decode takeDecodedSurface(Texture& texture, bool wait, SDL_Surface*& surface) {
   }
   auto* job = static_cast<Pending*>(p);
   std::unique_lock<std::mutex> lock(job->mutex);
-  if (!job->done && !job->queued) {
-    job->queued = true;
-    if (!wait) {
-      lock.unlock();
-      Workers::instance().add(job->shared_from_this());
-      return Decode::Pending;
-    }
-    // Wanted now: decoded here rather than handed to a worker and waited for.
-    job->surface = decode(job->bytes);
-    job->done = true;
-    std::string().swap(job->bytes);
+  if (job->stage == Stage::Waiting && !wait) {
+    job->stage = Stage::Queued;
+    lock.unlock();
+    windowWorkers().add([job = job->shared_from_this()] { runQueued(job); });
+    return Decode::Pending;
   }
-  if (!job->done && !wait) return Decode::Pending;
-  job->ready.wait(lock, [job] { return job->done; });
-  if (!job->surface) log("render: cannot decode picture %s", job->path.c_str());
+  if (job->stage == Stage::Waiting || (job->stage == Stage::Queued && wait)) {
+    // Wanted now: decoded here rather than waited for.
+    job->stage = Stage::Running;
+    lock.unlock();
+    fill(*job);
+    lock.lock();
+  }
+  if (job->stage != Stage::Done && !wait) return Decode::Pending;
+  // Being decoded by a worker: the frame's next pictures are decoded here meanwhile, while there
+  // are any no worker has taken (a busy machine), rather than waiting idle.
+  DrawingDecodes* batch = job->batch;
+  while (job->stage != Stage::Done) {
+    lock.unlock();
+    const bool helped = batch && batch->decodeNext();
+    lock.lock();
+    if (!helped) job->ready.wait(lock, [job] { return job->stage == Stage::Done; });
+  }
   surface = asArgb(std::exchange(job->surface, nullptr));
+  const bool quiet = !surface && job->forDrawing;
+  if (!surface && !quiet) log("render: cannot decode picture %s", job->path.c_str());
   lock.unlock();
   // The pixels have left the texture: another renderer reloads the file.
   texture.handle.reset();
-  return Decode::Done;
+  return quiet ? Decode::NotOurs : Decode::Done;
 }
 
 }  // namespace engine::sdl

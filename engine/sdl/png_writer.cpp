@@ -5,14 +5,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string_view>
-#include <thread>
 #include <vector>
+
+#include "engine/sdl/worker_pool.h"
 
 namespace engine::sdl {
 
@@ -119,18 +124,40 @@ struct PngWrite::Job {
   std::array<Band, kBands> bands;
   bool ok = false;
   int error = 0;
+  // The bands not compressed yet; whichever finishes last writes the file.
+  std::atomic<int> left = kBands;
+  std::mutex mutex;
+  std::condition_variable written;
+  bool done = false;
 
-  // Compresses the bands at once, then writes and closes the file.
-  void run() {
-    {
-      std::vector<std::jthread> workers;
-      workers.reserve(bands.size());
-      for (Band& band : bands) workers.emplace_back([&band, this] { band.encode(frame); });
+  // Compresses the bands at once, on the workers.
+  void start() {
+    std::vector<std::function<void()>> work;
+    for (Band& band : bands) {
+      work.emplace_back([&band, this] {
+        band.encode(frame);
+        if (--left == 0) writeAndClose();
+      });
     }
+    WorkerPool::shared().add(std::move(work));
+  }
+
+  void writeAndClose() {
     errno = 0;
-    ok = writeFile();
-    if (std::fclose(file) != 0) ok = false;
-    error = ok ? 0 : errno;
+    bool whole = writeFile();
+    if (std::fclose(file) != 0) whole = false;
+    const int failure = whole ? 0 : errno;
+    // Told under the lock: the waiter frees the job as soon as it sees it done.
+    std::lock_guard<std::mutex> lock(mutex);
+    ok = whole;
+    error = failure;
+    done = true;
+    written.notify_all();
+  }
+
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex);
+    written.wait(lock, [this] { return done; });
   }
 
   bool writeFile() {
@@ -179,13 +206,13 @@ bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
     return false;
   }
   job_ = std::move(job);
-  thread_ = std::thread([job = job_.get()] { job->run(); });
+  job_->start();
   return true;
 }
 
 bool PngWrite::finish() {
   if (!job_) return true;
-  thread_.join();
+  job_->wait();
   const bool ok = job_->ok;
   error_ = job_->error;
   job_.reset();

@@ -5,14 +5,13 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 struct SDL_Surface;
 
 namespace engine::sdl {
 
-// One file at a time, written on other threads. The bytes depend only on the pixels, not on the
-// number of cores.
+// One file at a time, written on the shared worker threads. The bytes depend only on the pixels,
+// not on the number of cores.
 class PngWrite {
  public:
   PngWrite();
@@ -33,7 +32,6 @@ class PngWrite {
  private:
   struct Job;
   std::unique_ptr<Job> job_;
-  std::thread thread_;
   int error_ = 0;
 };
 

@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "test_files.h"
 
@@ -64,6 +67,49 @@ TEST_F(PngWriterTest, WhatIsWrittenReadsBackPixelForPixel) {
     SDL_FreeSurface(read);
     SDL_FreeSurface(frame);
   }
+}
+
+// Files written one after another without waiting, the last one left to the writer's end: each
+// reads back as its own frame.
+TEST_F(PngWriterTest, FilesStartedInTurnAreEachWrittenWhole) {
+  constexpr int kFiles = 4;
+  std::vector<SDL_Surface*> frames;
+  {
+    engine::sdl::PngWrite write;
+    for (int i = 0; i < kFiles; ++i) {
+      frames.push_back(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+      ASSERT_TRUE(frames.back());
+      SDL_FillRect(frames.back(), nullptr, 0xff000000u | (0x101010u * (i + 1)));
+      ASSERT_TRUE(write.start(frames.back(), dir.path() + std::to_string(i) + ".png"));
+    }
+  }
+  for (int i = 0; i < kFiles; ++i) {
+    SCOPED_TRACE(i);
+    SDL_Surface* read = IMG_Load((dir.path() + std::to_string(i) + ".png").c_str());
+    ASSERT_TRUE(read) << IMG_GetError();
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(static_cast<const Uint32*>(argb->pixels)[argb->w * argb->h / 2],
+              0xff000000u | (0x101010u * (i + 1)));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(read);
+  }
+  for (SDL_Surface* frame : frames) SDL_FreeSurface(frame);
+}
+
+// A file that opens but cannot be written (the disk is full) fails when it is waited for, and
+// the writer goes on with the next one.
+TEST_F(PngWriterTest, AWriteThatFailsIsReportedWhenWaitedFor) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(frame);
+  engine::sdl::PngWrite write;
+  ASSERT_TRUE(write.start(frame, "/dev/full"));
+  EXPECT_FALSE(write.finish());
+  EXPECT_EQ(write.error(), ENOSPC);
+  ASSERT_TRUE(write.start(frame, dir.path() + "after.png"));
+  EXPECT_TRUE(write.finish());
+  EXPECT_EQ(write.error(), 0);
+  SDL_FreeSurface(frame);
 }
 
 TEST_F(PngWriterTest, AFileThatCannotBeMadeIsReported) {

@@ -104,7 +104,8 @@ bool FrameRenderer::drawFrame(const View& view, bool mayHold) {
   }
   held_ = 0;
   res_.textures.waitForPictures(true);
-  if (top && !mayHold) decodeAhead(*top, view);
+  // Lives until the frame is drawn.
+  const DrawingDecodes decodes = top && !mayHold ? decodeAhead(*top, view) : DrawingDecodes();
   SDL_RenderSetClipRect(res_.renderer, nullptr);
   SDL_SetRenderDrawColor(res_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(res_.renderer);
@@ -124,7 +125,7 @@ bool FrameRenderer::picturesReady(const Node& node, const View& view) {
   return ready;
 }
 
-void FrameRenderer::decodeAhead(const Scene& scene, const View& view) const {
+DrawingDecodes FrameRenderer::decodeAhead(const Scene& scene, const View& view) const {
   std::vector<TexturePtr> pictures;
   std::unordered_set<const Texture*> seen;
   const Screen screen{designToPixels(view), visibleRectInPixels(view)};
@@ -137,7 +138,7 @@ void FrameRenderer::decodeAhead(const Scene& scene, const View& view) const {
         }
       },
       transition ? nullptr : &screen);
-  decodeForDrawing(pictures);
+  return DrawingDecodes(pictures);
 }
 
 FrameRenderer::Snapshot FrameRenderer::snapshotScene(const Scene& scene, const View& view,

@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/nodes/layer.h"
 #include "engine/scene/view.h"
+#include "engine/sdl/image_decoder.h"
 #include "engine/sdl/render/render_resources.h"
 
 namespace engine::sdl {
@@ -61,8 +62,8 @@ class FrameRenderer {
   // those decoded, within the frame's share.
   bool picturesReady(const Node& node, const View& view);
   // Before a frame that waits for its pictures: those of the scene on the screen that are not
-  // taken in yet are decoded at once, in parallel.
-  void decodeAhead(const Scene& scene, const View& view) const;
+  // taken in yet are decoded in parallel while the frame is drawn, until it is.
+  DrawingDecodes decodeAhead(const Scene& scene, const View& view) const;
   RenderResources res_;
   int held_ = 0;
   SDL_Texture* target_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/nodes/web_view.h"
 #include "engine/sdl/render/node_drawer.h"
-#include "engine/sdl/web/sdl_web_view.h"
 
 namespace engine::sdl {
 
@@ -21,9 +21,12 @@ SDL_Rect pixelBounds(const Affine& toPixels, Size size) {
 
 void drawWebView(RenderResources& res, const WebView& view, const Affine& toPixels,
                  float pixelsPerPoint) {
-  auto* page = dynamic_cast<web::SdlWebView*>(view.impl());
   const Size size = view.contentSize();
-  if (!page || !page->shown() || size.width <= 0 || size.height <= 0) return;
+  if (!view.impl() || size.width <= 0 || size.height <= 0) return;
+  // Asked through the node's own interface: the simulator draws its frames with this code but
+  // has no desktop web view, nor the network code that comes with one.
+  Node* page = view.impl()->drawnPage();
+  if (!page) return;
   // A long list runs past the frame: clip to it, within whatever clip is already set.
   res.batch.flush();
   const bool clipped = SDL_RenderIsClipEnabled(res.renderer);
@@ -32,7 +35,7 @@ void drawWebView(RenderResources& res, const WebView& view, const Affine& toPixe
   SDL_Rect frame = pixelBounds(toPixels, size);
   if (clipped && !SDL_IntersectRect(&frame, &outer, &frame)) return;
   SDL_RenderSetClipRect(res.renderer, &frame);
-  NodeDrawer(res, pixelsPerPoint).draw(page->pageTree(), toPixels);
+  NodeDrawer(res, pixelsPerPoint).draw(*page, toPixels);
   res.batch.flush();
   SDL_RenderSetClipRect(res.renderer, clipped ? &outer : nullptr);
 }

@@ -23,6 +23,7 @@ class SdlWebView : public WebViewImpl {
   explicit SdlWebView(FetchLimits limits = {});
   void loadURL(const std::string& url) override;
   void setVisible(bool visible) override;
+  Node* drawnPage() override { return shown() ? &pageTree() : nullptr; }
 
   // Shown by its node and on screen (the node and its parents visible).
   bool shown() const;
