@@ -56,7 +56,7 @@ TEST(OpaqueCopyTest, TheStoreCopiesOnlyWhollyOpaquePictures) {
       texture->path = name;
       texture->fullPath = dir.path() + name;
       texture->width = texture->height = 8;
-      SDL_Surface* pixels = store.encoded(texture);
+      SDL_Surface* pixels = store.pixels(texture);
       ASSERT_TRUE(pixels) << name;
       SDL_BlendMode got = SDL_BLENDMODE_INVALID;
       SDL_GetSurfaceBlendMode(pixels, &got);

@@ -109,8 +109,9 @@ void drawSprite(RenderResources& res, const Sprite& sprite, const Affine& toPixe
         static_cast<int>(std::lround(r.origin.x)), static_cast<int>(std::lround(r.origin.y)),
         static_cast<int>(std::lround(r.size.width)), static_cast<int>(std::lround(r.size.height))};
     if (res.batch.outside(SDL_Rect{x, y, from.w, from.h})) return;
-    if (SDL_Surface* encoded = res.textures.encoded(sprite.texture())) {
-      res.batch.blit(encoded, from, x, y);
+    const PictureRuns* runs = nullptr;
+    if (SDL_Surface* pixels = res.textures.pixels(sprite.texture(), &runs)) {
+      res.batch.blit(pixels, from, x, y, runs);
       return;
     }
   }

@@ -63,13 +63,22 @@ void GeometryBatch::setCanvas(SDL_Surface* canvas) {
   canvas_ = canvas;
 }
 
-void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y) {
+void GeometryBatch::blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y,
+                         const PictureRuns* runs) {
   if (outside(SDL_Rect{x, y, from.w, from.h})) return;
   // What the renderer still has to draw goes first.
   flush();
   SDL_RenderFlush(renderer_);
   // The renderer sets the surface's clip for its own drawing.
   SDL_SetClipRect(canvas_, &visible_);
+  if (canBlitPicture(canvas_, picture, runs)) {
+    blitPicture(canvas_, picture, from, x, y, runs);
+    return;
+  }
+  // Another canvas: SDL's own blit, from run-length-encoded pixels as before.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  if (mode == SDL_BLENDMODE_BLEND) SDL_SetSurfaceRLE(picture, 1);
   SDL_Rect to{x, y, from.w, from.h};
   SDL_Rect source = from;
   SDL_BlitSurface(picture, &source, canvas_, &to);

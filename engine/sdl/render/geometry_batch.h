@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include "engine/sdl/render/picture_blit.h"
+
 namespace engine::sdl {
 
 enum class Blend { Alpha, Additive };
@@ -36,8 +38,10 @@ class GeometryBatch {
   void setCanvas(SDL_Surface* canvas);
   SDL_Surface* canvas() const { return canvas_; }
   // Copies `from` of the picture with its top-left corner at the canvas pixel (x, y), as the
-  // picture's blend mode says, in order with everything drawn before and after. Needs a canvas.
-  void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y);
+  // picture's blend mode says, in order with everything drawn before and after. Needs a canvas;
+  // `runs` (optional) are the picture's.
+  void blit(SDL_Surface* picture, const SDL_Rect& from, int x, int y,
+            const PictureRuns* runs = nullptr);
   // Maps the picture (plain ARGB) onto the quad straight into the canvas, in order with the rest;
   // false when the canvas cannot take it (then add the quad instead).
   bool mapOntoCanvas(const SDL_Surface* picture, const SDL_Vertex corners[4]);

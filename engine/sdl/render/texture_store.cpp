@@ -32,6 +32,18 @@ bool opaque(const SDL_Surface* argb) {
   return true;
 }
 
+// Sets every clear pixel of the ARGB8888 surface to 0 (black), as SDL's run-length encoding
+// gives them back.
+void blackenClearPixels(SDL_Surface* argb) {
+  if (SDL_MUSTLOCK(argb)) return;
+  for (int y = 0; y < argb->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      if ((row[x] >> 24) == 0) row[x] = 0;
+    }
+  }
+}
+
 }  // namespace
 
 TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -46,10 +58,11 @@ TextureStore::~TextureStore() {
 
 void TextureStore::release(Entry& entry) {
   if (entry.sdl) SDL_DestroyTexture(entry.sdl);
-  if (entry.encoded) SDL_FreeSurface(entry.encoded);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
   if (entry.plain) SDL_FreeSurface(entry.plain);
   entry.sdl = nullptr;
-  entry.encoded = nullptr;
+  entry.pixels = nullptr;
+  entry.runs.reset();
   entry.plain = nullptr;
 }
 
@@ -81,16 +94,28 @@ bool TextureStore::holds(const TexturePtr& texture) const {
   return it != entries_.end() && sameOwner(it->second.owner, texture);
 }
 
-SDL_Surface* TextureStore::encoded(const TexturePtr& texture) {
+SDL_Surface* TextureStore::pixels(const TexturePtr& texture, const PictureRuns** runs) {
   Entry* entry = software_ ? find(texture) : nullptr;
-  return entry ? entry->encoded : nullptr;
+  if (!entry || !entry->pixels) return nullptr;
+  // A picture blitted once (a screenshot's) is not worth the runs; one blitted again may be
+  // blitted in every frame.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (entry->blitted && !entry->runs && !SDL_MUSTLOCK(entry->pixels) &&
+      SDL_GetSurfaceBlendMode(entry->pixels, &mode) == 0 && mode == SDL_BLENDMODE_BLEND) {
+    entry->runs = std::make_unique<PictureRuns>(entry->pixels);
+  }
+  entry->blitted = true;
+  if (runs) *runs = entry->runs.get();
+  return entry->pixels;
 }
 
 SDL_Surface* TextureStore::plain(const TexturePtr& texture) {
   Entry* entry = software_ ? find(texture) : nullptr;
-  if (!entry || !entry->encoded) return nullptr;
+  if (!entry || !entry->pixels) return nullptr;
+  // Mapping a picture skips its clear pixels: what they held does not matter.
+  if (!SDL_MUSTLOCK(entry->pixels)) return entry->pixels;
   if (!entry->plain) {
-    entry->plain = SDL_ConvertSurfaceFormat(entry->encoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    entry->plain = SDL_ConvertSurfaceFormat(entry->pixels, SDL_PIXELFORMAT_ARGB8888, 0);
     if (entry->plain) SDL_SetSurfaceRLE(entry->plain, 0);
   }
   return entry->plain;
@@ -99,8 +124,12 @@ SDL_Surface* TextureStore::plain(const TexturePtr& texture) {
 SDL_Texture* TextureStore::get(const TexturePtr& texture) {
   Entry* entry = find(texture);
   if (!entry) return nullptr;
-  if (!entry->sdl && entry->encoded && !entry->failed) {
-    entry->sdl = SDL_CreateTextureFromSurface(renderer_, entry->encoded);
+  if (!entry->sdl && entry->pixels && !entry->failed) {
+    // SDL's blit used to keep a blitted picture run-length encoded, which forgets the colour of
+    // its clear pixels, and a texture made from it afterwards had them black: a scaled picture
+    // filtered smoothly shows them at its edges.
+    if (entry->blitted) blackenClearPixels(entry->pixels);
+    entry->sdl = SDL_CreateTextureFromSurface(renderer_, entry->pixels);
     if (!entry->sdl) {
       log("render: cannot upload picture %s: %s", texture->path.c_str(), SDL_GetError());
       entry->failed = true;
@@ -143,8 +172,7 @@ bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
     // An opaque picture (a backdrop) is copied as it is: blending would give the same pixels.
     const bool copy = opaque(surface);
     SDL_SetSurfaceBlendMode(surface, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceRLE(surface, copy ? 0 : 1);
-    entry.encoded = surface;
+    entry.pixels = surface;
     return true;
   }
   entry.sdl = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -1,10 +1,10 @@
 // The SDL textures of one renderer, made from the engine's textures on first use and dropped
 // once the engine lets go of the texture (or, for offscreen shots, once a frame did not draw it).
-// For SDL's software renderer the picture's pixels are kept run-length encoded, and an upright
-// picture shown one texel a pixel is blitted from them: runs of clear pixels are skipped, runs of
-// opaque ones copied, several times faster than the renderer's own copy, in less memory (a wholly
-// opaque picture is kept as it is and copied whole); the SDL texture is made only for the
-// pictures that are drawn otherwise (turned, scaled, tinted).
+// For SDL's software renderer the picture's pixels are kept as they are, and an upright picture
+// shown one texel a pixel is blitted from them straight into the canvas (picture_blit.h: blended,
+// or copied whole when it is wholly opaque), several times faster than the renderer's own copy;
+// a turned one is mapped from them too. The SDL texture is made only for the pictures that are
+// drawn otherwise (scaled, tinted).
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "engine/io/texture.h"
+#include "engine/sdl/render/picture_blit.h"
 
 namespace engine::sdl {
 
@@ -33,11 +34,12 @@ class TextureStore {
   // transition, which first shows little of the new scene).
   void waitForPictures(bool wait) { wait_ = wait; }
   static constexpr size_t kTakenPerFrame = 4 << 20;
-  // The picture's run-length-encoded pixels (software renderer only; else null, as when the
-  // picture cannot be loaded or is not decoded yet and not waited for).
-  SDL_Surface* encoded(const TexturePtr& texture);
-  // The picture's plain ARGB pixels, made from the encoded ones on first use (software renderer
-  // only; else null), for pictures drawn turned.
+  // The picture's pixels to blit (software renderer only; else null, as when the picture cannot
+  // be loaded or is not decoded yet and not waited for), and their runs once it is blitted again
+  // (else null).
+  SDL_Surface* pixels(const TexturePtr& texture, const PictureRuns** runs = nullptr);
+  // The picture's plain ARGB pixels (software renderer only; else null), for pictures drawn
+  // turned.
   SDL_Surface* plain(const TexturePtr& texture);
   // Whether the picture is taken in (or failed to load, and never will be): false while it is
   // still being decoded and not waited for, or over the frame's share.
@@ -63,8 +65,12 @@ class TextureStore {
   struct Entry {
     std::weak_ptr<Texture> owner;
     SDL_Texture* sdl = nullptr;
-    SDL_Surface* encoded = nullptr;  // software renderer: the pixels, the SDL texture made later
+    SDL_Surface* pixels = nullptr;  // software renderer: the pixels, the SDL texture made later
+    // A copy, should SDL have run-length encoded the pixels (see GeometryBatch::blit).
     SDL_Surface* plain = nullptr;
+    // Blitted: its clear pixels no longer count (as SDL's blit forgets them), see get().
+    bool blitted = false;
+    std::unique_ptr<PictureRuns> runs;  // made on its second blit
     bool failed = false;
     uint64_t usedInFrame = 0;
     size_t bytes = 0;
