@@ -14,7 +14,9 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/worker_pool.h"
@@ -120,15 +122,47 @@ bool writeChunk(std::FILE* file, std::string_view type,
 
 struct PngWrite::Job {
   const SDL_Surface* frame = nullptr;
+  int width = 0, height = 0;
+  std::string path;
   std::FILE* file = nullptr;
   std::array<Band, kBands> bands;
+  bool prepared = false;
   bool ok = false;
   int error = 0;
   // The bands not compressed yet; whichever finishes last writes the file.
   std::atomic<int> left = kBands;
   std::mutex mutex;
-  std::condition_variable written;
+  std::condition_variable changed;
+  bool opened = false;
   bool done = false;
+
+  // The memory for compressing a frame of this size; false when it is not there.
+  bool prepare(int w, int h) {
+    width = w, height = h;
+    for (int i = 0; i < kBands; ++i) {
+      if (!bands[i].prepare(w, h * i / kBands, h * (i + 1) / kBands, i + 1 == kBands)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // On a worker: the file made (creating it is slow on some disks), or the reason it could not be.
+  void open() {
+    errno = 0;
+    std::FILE* made = std::fopen(path.c_str(), "wb");
+    const int failure = made ? 0 : errno;
+    std::lock_guard<std::mutex> lock(mutex);
+    file = made;
+    error = failure;
+    opened = true;
+    changed.notify_all();
+  }
+
+  void waitOpened() {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [this] { return opened; });
+  }
 
   // Compresses the bands at once, on the workers.
   void start() {
@@ -152,12 +186,12 @@ struct PngWrite::Job {
     ok = whole;
     error = failure;
     done = true;
-    written.notify_all();
+    changed.notify_all();
   }
 
   void wait() {
     std::unique_lock<std::mutex> lock(mutex);
-    written.wait(lock, [this] { return done; });
+    changed.wait(lock, [this] { return done; });
   }
 
   bool writeFile() {
@@ -188,29 +222,57 @@ PngWrite::PngWrite() = default;
 
 PngWrite::~PngWrite() { finish(); }
 
-bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
+void PngWrite::open(const std::string& path, int width, int height) {
   finish();
   auto job = std::make_unique<Job>();
-  job->frame = argb;
-  for (int i = 0; i < kBands; ++i) {
-    if (!job->bands[i].prepare(argb->w, argb->h * i / kBands, argb->h * (i + 1) / kBands,
-                               i + 1 == kBands)) {
-      error_ = 0;
-      return false;
-    }
+  job->path = path;
+  // Nothing is made when there is no memory for it.
+  job->prepared = job->prepare(width, height);
+  if (job->prepared) {
+    WorkerPool::shared().add([job = job.get()] { job->open(); });
+  } else {
+    job->opened = true;
   }
-  errno = 0;
-  job->file = std::fopen(path.c_str(), "wb");
-  if (!job->file) {
-    error_ = errno;
+  opening_ = std::move(job);
+}
+
+bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
+  open(path, argb->w, argb->h);
+  return start(argb);
+}
+
+bool PngWrite::start(const SDL_Surface* argb) {
+  std::unique_ptr<Job> job = std::move(opening_);
+  if (!job) {
+    error_ = EBADF;
     return false;
   }
+  job->waitOpened();
+  if (job->prepared && (argb->w != job->width || argb->h != job->height)) {
+    // Opened for a frame of another size: the file is kept, the memory made again.
+    auto resized = std::make_unique<Job>();
+    resized->file = std::exchange(job->file, nullptr);
+    resized->prepared = resized->prepare(argb->w, argb->h);
+    job = std::move(resized);
+  }
+  if (!job->prepared || !job->file) {
+    error_ = job->prepared ? job->error : 0;
+    if (job->file) std::fclose(job->file);
+    return false;
+  }
+  job->frame = argb;
   job_ = std::move(job);
   job_->start();
   return true;
 }
 
 bool PngWrite::finish() {
+  if (opening_) {
+    // Opened for a frame never given: left as it was made.
+    opening_->waitOpened();
+    if (opening_->file) std::fclose(opening_->file);
+    opening_.reset();
+  }
   if (!job_) return true;
   job_->wait();
   const bool ok = job_->ok;

@@ -19,9 +19,14 @@ class PngWrite {
   PngWrite(const PngWrite&) = delete;
   PngWrite& operator=(const PngWrite&) = delete;
 
-  // Finishes the file in flight, then opens this one and starts writing it from the frame, which
-  // must stay as it is until finish(). False when the file cannot be opened or the memory for the
+  // Finishes the file in flight, then begins opening this one on another thread, for a frame of
+  // this size (the caller draws it meanwhile).
+  void open(const std::string& path, int width, int height);
+  // Starts writing the frame into the file open() began opening; the frame must stay as it is
+  // until finish(). False when the file could not be opened (or none was) or the memory for the
   // compression is not there: nothing is written then, and error() says why.
+  bool start(const SDL_Surface* argb);
+  // Both at once.
   bool start(const SDL_Surface* argb, const std::string& path);
   // Waits for the file in flight: false when it could not be written whole (error() says why).
   // True when there is none.
@@ -31,6 +36,7 @@ class PngWrite {
 
  private:
   struct Job;
+  std::unique_ptr<Job> opening_;
   std::unique_ptr<Job> job_;
   int error_ = 0;
 };

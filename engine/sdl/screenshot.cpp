@@ -86,6 +86,8 @@ bool startScreenshot(const std::string& pngPath, bool names) {
   }
   Offscreen& shots = offscreen();
   if (!shots.use(w, h)) return false;
+  // The file is made while the frame is drawn; a failure to make it is told once it is drawn.
+  shots.write.open(pngPath, w, h);
   shots.frame->drawFrame(*view);
   if (names) NameOverlay(shots.renderer).draw(*view);
   SDL_RenderFlush(shots.renderer);
@@ -93,7 +95,7 @@ bool startScreenshot(const std::string& pngPath, bool names) {
   // is most often of another page, and the small ones are shared by many screens.
   shots.frame->keepOnlyWhatWasDrawn(kKeptPictureBytes);
   shots.writing = pngPath;
-  if (!shots.write.start(shots.surface, pngPath)) {
+  if (!shots.write.start(shots.surface)) {
     logWriteFailure(pngPath, shots.write.error());
     return false;
   }

@@ -1,6 +1,8 @@
 // Screenshots: the frame at the view's size in a PNG, and a clear failure when there is none.
 #include "engine/sdl/screenshot.h"
 
+#include <filesystem>
+
 #include "render_fixture.h"
 
 namespace sdl_test {
@@ -35,6 +37,7 @@ TEST_F(ScreenshotTest, FailsWithoutAViewOrAWritableFile) {
   EXPECT_FALSE(engine::sdl::writeScreenshot((dir() / "no-such-dir" / "shot.png").string()));
   engine::Director::instance().setView(nullptr);
   EXPECT_FALSE(engine::sdl::writeScreenshot((dir() / "shot.png").string()));
+  EXPECT_FALSE(std::filesystem::exists(dir() / "shot.png")) << "no file for a frame not drawn";
 }
 
 }  // namespace
