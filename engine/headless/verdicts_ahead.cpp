@@ -20,14 +20,21 @@ bool isPictureName(const std::filesystem::path& name) {
   return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
 }
 
-// The name of a numbered picture without its number ("PreviewScene" for "PreviewScene12.png");
-// "" for a name that ends in no number.
+// The series a picture's name puts it in: a numbered picture's name without its number
+// ("PreviewScene" for "PreviewScene12.png"), else the first word of a name of several ("Splash"
+// for "SplashTitle.png", as a scene names the pictures it shows together); "" for a name of one
+// word.
 std::string seriesOf(const std::string& name) {
   const size_t dot = name.rfind('.');
-  size_t end = dot == std::string::npos ? name.size() : dot;
-  const size_t numberEnd = end;
+  const size_t stem = dot == std::string::npos ? name.size() : dot;
+  size_t end = stem;
   while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
-  return end == numberEnd || end == 0 ? std::string() : name.substr(0, end);
+  if (end != stem) return name.substr(0, end);
+  if (stem == 0 || !std::isupper(static_cast<unsigned char>(name[0]))) return "";
+  size_t word = 1;
+  while (word < stem && std::islower(static_cast<unsigned char>(name[word]))) ++word;
+  return word < stem && std::isupper(static_cast<unsigned char>(name[word])) ? name.substr(0, word)
+                                                                             : "";
 }
 
 // The folder of the next number: "a/Scene04" for "a/Scene03", "a/Page10" for "a/Page9"; "" when
@@ -128,7 +135,8 @@ void VerdictsAhead::noteAsked(std::unique_lock<std::mutex>& lock, const std::str
         largeFolders_.insert(folder);
       }
     }
-    // In a folder too large to check whole, a numbered series (PreviewScene1, PreviewScene2...).
+    // In a folder too large to check whole, a series (PreviewScene1, PreviewScene2...; SplashStar,
+    // SplashTitle...).
     if (largeFolders_.contains(folder) && !series.empty() && series == lastSeries_) {
       std::string key = folder + '/' + series + '*';
       if (lastQueued_ != key) {

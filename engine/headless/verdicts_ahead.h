@@ -7,7 +7,8 @@
 // lately are kept for a scene that comes again, within a bound on the bytes kept, the oldest
 // dropped first (those the workers found before those found on the asking thread). Only plain
 // files of folders of a modest size are checked ahead (not the entries of an archive, not a
-// folder of a hundred pictures of which a scene uses a few, unless a numbered series of them).
+// folder of a hundred pictures of which a scene uses a few, unless a series of them: numbered,
+// or named with one first word, asked for in a row).
 #pragma once
 
 #include <condition_variable>
@@ -70,7 +71,7 @@ class VerdictsAhead {
   // A second picture of one folder asked for in a row: the folder's others go to the workers,
   // then those of the next numbered folder.
   void noteAsked(std::unique_lock<std::mutex>& lock, const std::string& fullPath);
-  // Queues the folder's pictures (those of one numbered series when `series` is not empty) that
+  // Queues the folder's pictures (those of one series when `series` is not empty) that
   // have no entry; false when there are too many to check ahead.
   bool queuePictures(std::unique_lock<std::mutex>& lock, const std::string& folder,
                      const std::string& series);

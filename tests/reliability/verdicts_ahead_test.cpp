@@ -127,11 +127,12 @@ TEST(VerdictsAheadTest, TheNextNumberedFolderIsCheckedAheadToo) {
   EXPECT_EQ(verdicts.counts().checkedHere, 2u);
 }
 
-TEST(VerdictsAheadTest, ALargeFolderIsCheckedAheadOnlyForANumberedSeries) {
+TEST(VerdictsAheadTest, ALargeFolderIsCheckedAheadOnlyForASeries) {
   test_support::TempDir dir("nolu-verdicts");
   const std::string png = test_support::pngFile(kPlain);
   for (const char* name : {"Title.png", "Logo.png", "Preview1.png", "Preview2.png", "Preview3.png",
-                           "Preview10.png", "Other.png", "Other2.png"}) {
+                           "Preview10.png", "Other.png", "Other2.png", "SplashStar.png",
+                           "SplashTitle.png", "SplashBarFull.png", "Splash.png"}) {
     ASSERT_TRUE(test_support::writeFile(dir.path(), name, png));
   }
   VerdictsAhead::Limits limits = workers(1);
@@ -149,6 +150,13 @@ TEST(VerdictsAheadTest, ALargeFolderIsCheckedAheadOnlyForANumberedSeries) {
     EXPECT_TRUE(verdicts.verdictFor(dir.path() + name, png).plainPng);
   }
   EXPECT_EQ(verdicts.counts().takenReady, 2u);
+  // Pictures named with one first word.
+  verdicts.verdictFor(dir.path() + "SplashStar.png", png);
+  verdicts.verdictFor(dir.path() + "SplashTitle.png", png);
+  verdicts.waitUntilIdle();
+  EXPECT_EQ(verdicts.counts().checkedAhead, 3u);
+  EXPECT_TRUE(verdicts.verdictFor(dir.path() + "SplashBarFull.png", png).plainPng);
+  EXPECT_EQ(verdicts.counts().takenReady, 3u);
 }
 
 TEST(VerdictsAheadTest, TheKeptVerdictsStayWithinTheirBoundTheOldestDroppedFirst) {
