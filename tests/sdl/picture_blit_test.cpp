@@ -275,3 +275,23 @@ TEST(PictureBlitTest, AStoredPictureBlittedBeforeItsTextureIsMadeHasItsClearPixe
 }
 
 }  // namespace
+
+TEST(PictureBlitTest, APictureIsWhollyOpaqueOnlyWithoutASingleOtherPixel) {
+  struct Case {
+    int w, h;
+    int x, y;  // the one pixel that is not opaque (x < 0: none)
+    Uint32 alpha;
+    bool opaque;
+  } cases[] = {
+      {21, 5, -1, 0, 0, true},  {21, 5, 0, 0, 0, false},    {21, 5, 7, 2, 254, false},
+      {21, 5, 16, 4, 1, false}, {21, 5, 20, 4, 128, false}, {8, 3, 3, 1, 0, false},
+      {3, 2, 2, 1, 200, false}, {1, 1, -1, 0, 0, true},     {64, 64, 63, 63, 0, false},
+  };
+  for (const Case& c : cases) {
+    Surface picture = make(c.w, c.h);
+    SDL_FillRect(picture.get(), nullptr, 0xff123456u);
+    if (c.x >= 0) at(picture.get(), c.x, c.y) = c.alpha << 24 | 0x123456u;
+    EXPECT_EQ(engine::sdl::whollyOpaque(picture.get()), c.opaque)
+        << c.w << "x" << c.h << " at (" << c.x << ", " << c.y << ")";
+  }
+}

@@ -134,6 +134,27 @@ PictureRuns::PictureRuns(const SDL_Surface* picture) {
   runs_.shrink_to_fit();
 }
 
+#if defined(__x86_64__) && __has_attribute(target_clones)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool whollyOpaque(const SDL_Surface* picture) {
+  for (int y = 0; y < picture->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(picture->pixels) +
+                                                        y * picture->pitch);
+    Pixels all = ~Pixels{};
+    int x = 0;
+    for (; x + kLanes <= picture->w; x += kLanes) {
+      Pixels s;
+      std::memcpy(&s, row + x, sizeof s);
+      all &= s;
+    }
+    uint32_t rest = 0xffffffffu;
+    for (; x < picture->w; ++x) rest &= row[x];
+    if (!allOpaque(all) || (rest >> 24) != 255) return false;
+  }
+  return true;
+}
+
 namespace {
 
 bool takesBlended(const SDL_Surface* canvas) {

@@ -31,6 +31,10 @@ class PictureRuns {
   std::vector<uint32_t> rows_;  // each row's first run, then one past the last row's last
 };
 
+// Whether every pixel of the ARGB8888 picture is opaque (then copying it gives what blending it
+// gives).
+bool whollyOpaque(const SDL_Surface* picture);
+
 // Whether blitPicture draws this picture onto this canvas: an ARGB picture, not run-length
 // encoded, neither tinted nor keyed, blended (onto an ARGB or xRGB canvas) or copied (onto an
 // ARGB canvas). `runs`, when given, are the picture's, made for it as a blended picture.

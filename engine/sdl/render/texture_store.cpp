@@ -20,18 +20,6 @@ bool sameOwner(const std::weak_ptr<Texture>& owner, const TexturePtr& texture) {
   return !owner.owner_before(texture) && !texture.owner_before(owner);
 }
 
-// Whether every pixel of the ARGB8888 surface is opaque.
-bool opaque(const SDL_Surface* argb) {
-  for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    Uint32 all = 0xff000000u;
-    for (int x = 0; x < argb->w; ++x) all &= row[x];
-    if (all != 0xff000000u) return false;
-  }
-  return true;
-}
-
 // Sets every clear pixel of the ARGB8888 surface to 0 (black), as SDL's run-length encoding
 // gives them back.
 void blackenClearPixels(SDL_Surface* argb) {
@@ -170,7 +158,7 @@ bool TextureStore::load(const TexturePtr& picture, Entry& entry) {
   }
   if (software_) {
     // An opaque picture (a backdrop) is copied as it is: blending would give the same pixels.
-    const bool copy = opaque(surface);
+    const bool copy = whollyOpaque(surface);
     SDL_SetSurfaceBlendMode(surface, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     entry.pixels = surface;
     return true;
