@@ -16,7 +16,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/sdl/worker_pool.h"
@@ -122,11 +121,9 @@ bool writeChunk(std::FILE* file, std::string_view type,
 
 struct PngWrite::Job {
   const SDL_Surface* frame = nullptr;
-  int width = 0, height = 0;
   std::string path;
   std::FILE* file = nullptr;
   std::array<Band, kBands> bands;
-  bool prepared = false;
   bool ok = false;
   int error = 0;
   // The bands not compressed yet; whichever finishes last writes the file.
@@ -138,7 +135,6 @@ struct PngWrite::Job {
 
   // The memory for compressing a frame of this size; false when it is not there.
   bool prepare(int w, int h) {
-    width = w, height = h;
     for (int i = 0; i < kBands; ++i) {
       if (!bands[i].prepare(w, h * i / kBands, h * (i + 1) / kBands, i + 1 == kBands)) {
         return false;
@@ -222,22 +218,16 @@ PngWrite::PngWrite() = default;
 
 PngWrite::~PngWrite() { finish(); }
 
-void PngWrite::open(const std::string& path, int width, int height) {
+void PngWrite::open(const std::string& path) {
   finish();
   auto job = std::make_unique<Job>();
   job->path = path;
-  // Nothing is made when there is no memory for it.
-  job->prepared = job->prepare(width, height);
-  if (job->prepared) {
-    WorkerPool::shared().add([job = job.get()] { job->open(); });
-  } else {
-    job->opened = true;
-  }
+  WorkerPool::shared().add([job = job.get()] { job->open(); });
   opening_ = std::move(job);
 }
 
 bool PngWrite::start(const SDL_Surface* argb, const std::string& path) {
-  open(path, argb->w, argb->h);
+  open(path);
   return start(argb);
 }
 
@@ -247,16 +237,12 @@ bool PngWrite::start(const SDL_Surface* argb) {
     error_ = EBADF;
     return false;
   }
+  // The memory for the compression is taken now, once the frame is drawn and the pictures it
+  // did not keep are gone.
+  const bool prepared = job->prepare(argb->w, argb->h);
   job->waitOpened();
-  if (job->prepared && (argb->w != job->width || argb->h != job->height)) {
-    // Opened for a frame of another size: the file is kept, the memory made again.
-    auto resized = std::make_unique<Job>();
-    resized->file = std::exchange(job->file, nullptr);
-    resized->prepared = resized->prepare(argb->w, argb->h);
-    job = std::move(resized);
-  }
-  if (!job->prepared || !job->file) {
-    error_ = job->prepared ? job->error : 0;
+  if (!prepared || !job->file) {
+    error_ = prepared ? job->error : 0;
     if (job->file) std::fclose(job->file);
     return false;
   }

@@ -19,12 +19,13 @@ class PngWrite {
   PngWrite(const PngWrite&) = delete;
   PngWrite& operator=(const PngWrite&) = delete;
 
-  // Finishes the file in flight, then begins opening this one on another thread, for a frame of
-  // this size (the caller draws it meanwhile).
-  void open(const std::string& path, int width, int height);
+  // Finishes the file in flight, then begins opening this one on another thread (the caller draws
+  // the frame meanwhile).
+  void open(const std::string& path);
   // Starts writing the frame into the file open() began opening; the frame must stay as it is
   // until finish(). False when the file could not be opened (or none was) or the memory for the
-  // compression is not there: nothing is written then, and error() says why.
+  // compression is not there: nothing is written then (the file may have been made, empty), and
+  // error() says why.
   bool start(const SDL_Surface* argb);
   // Both at once.
   bool start(const SDL_Surface* argb, const std::string& path);

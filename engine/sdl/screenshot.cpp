@@ -87,7 +87,7 @@ bool startScreenshot(const std::string& pngPath, bool names) {
   Offscreen& shots = offscreen();
   if (!shots.use(w, h)) return false;
   // The file is made while the frame is drawn; a failure to make it is told once it is drawn.
-  shots.write.open(pngPath, w, h);
+  shots.write.open(pngPath);
   shots.frame->drawFrame(*view);
   if (names) NameOverlay(shots.renderer).draw(*view);
   SDL_RenderFlush(shots.renderer);

@@ -6,10 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
 
 #include "engine/headless/image_decoder.h"
 #include "engine/headless/jpeg_check.h"
@@ -19,6 +24,34 @@
 #include "fuzz_check.h"
 
 namespace {
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf back;
+};
+
+// The size the JPEG's frame header declares, as libjpeg reads it; false when it reads none.
+bool declaredJpegSize(const std::string& bytes, JDIMENSION& width, JDIMENSION& height) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr i) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(i->err)->back, 1);
+  };
+  errors.manager.emit_message = [](j_common_ptr, int) {};
+  if (setjmp(errors.back)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  width = info.image_width;
+  height = info.image_height;
+  jpeg_destroy_decompress(&info);
+  return true;
+}
 
 const std::string& folder() {
   static const std::string dir = [] {
@@ -50,7 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The JPEG verdict is the JPEG reader's, wherever it gives one (pictures of at most 4096 pixels
   // a side, which the reader is not asked for beyond).
-  if (bytes.starts_with("\xff\xd8") && engine::pictureRefusal(bytes).empty()) {
+  JDIMENSION declaredWidth = 0, declaredHeight = 0;
+  if (bytes.starts_with("\xff\xd8") && engine::pictureRefusal(bytes).empty() &&
+      declaredJpegSize(bytes, declaredWidth, declaredHeight) &&
+      declaredWidth <= static_cast<JDIMENSION>(engine::kMaxPictureSide) &&
+      declaredHeight <= static_cast<JDIMENSION>(engine::kMaxPictureSide)) {
     int quickWidth = 0, quickHeight = 0;
     const bool quick = engine::headless::jpegDecodes(bytes, quickWidth, quickHeight);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -112,35 +112,25 @@ TEST_F(PngWriterTest, AWriteThatFailsIsReportedWhenWaitedFor) {
   SDL_FreeSurface(frame);
 }
 
-// The file is opened while the frame is drawn, then written: the frame may differ in size from
-// the one it was opened for, and a file opened for a frame never given is closed.
+// The file is opened while the frame is drawn, then written; a file opened for a frame never
+// given is closed, and a frame given without a file is refused.
 TEST_F(PngWriterTest, AFileOpenedAheadIsWrittenWithTheFrameGiven) {
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_TRUE(frame);
   SDL_FillRect(frame, nullptr, 0xff204060u);
-  struct Case {
-    const char* name;
-    int openedW, openedH;
-  };
-  const Case cases[] = {{"the frame's size", 30, 20}, {"another size", 640, 480}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string path = dir.path() + c.name + ".png";
-    engine::sdl::PngWrite write;
-    write.open(path, c.openedW, c.openedH);
-    ASSERT_TRUE(write.start(frame));
-    ASSERT_TRUE(write.finish());
-    SDL_Surface* read = IMG_Load(path.c_str());
-    ASSERT_TRUE(read) << IMG_GetError();
-    EXPECT_EQ(read->w, 30);
-    EXPECT_EQ(read->h, 20);
-    SDL_FreeSurface(read);
-  }
   engine::sdl::PngWrite write;
   EXPECT_FALSE(write.start(frame)) << "nothing opened";
-  write.open(dir.path() + "never.png", 30, 20);
+  write.open(dir.path() + "never.png");
   EXPECT_TRUE(write.finish());
-  write.open(dir.path() + "no-such-dir/shot.png", 30, 20);
+  write.open(dir.path() + "shot.png");
+  ASSERT_TRUE(write.start(frame));
+  ASSERT_TRUE(write.finish());
+  SDL_Surface* read = IMG_Load((dir.path() + "shot.png").c_str());
+  ASSERT_TRUE(read) << IMG_GetError();
+  EXPECT_EQ(read->w, 30);
+  EXPECT_EQ(read->h, 20);
+  SDL_FreeSurface(read);
+  write.open(dir.path() + "no-such-dir/shot.png");
   EXPECT_FALSE(write.start(frame));
   EXPECT_EQ(write.error(), ENOENT);
   SDL_FreeSurface(frame);
