@@ -7,9 +7,6 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
-
 #include <cstddef>
 #include <cstdio>
 #include <fstream>
@@ -22,6 +19,7 @@
 #include "engine/headless/png_check.h"
 #include "engine/io/texture_cache.h"
 #include "test_files.h"
+#include "test_jpeg.h"
 
 namespace reliability_test {
 namespace {
@@ -176,32 +174,9 @@ TEST(PictureDecodingTest, TheQuickVerdictOnPlainPngsAgreesWithTheFullDecoder) {
 
 // A JPEG of `components` samples a pixel (1 grey, 3 RGB, 4 CMYK), baseline or progressive.
 std::string encodedJpeg(int width, int height, int components, bool progressive) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(width);
-  info.image_height = static_cast<JDIMENSION>(height);
-  info.input_components = components;
-  info.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
-  jpeg_set_defaults(&info);
-  if (progressive) jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(width * components));
-  while (info.next_scanline < info.image_height) {
-    for (size_t i = 0; i < row.size(); ++i)
-      row[i] = static_cast<unsigned char>(i * 7 + info.next_scanline * 13);
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  std::free(out);
-  return bytes;
+  return test_support::encodeJpeg(
+      {.width = width, .height = height, .components = components, .progressive = progressive},
+      [](size_t i, int y) { return static_cast<unsigned char>(i * 7 + y * 13); });
 }
 
 // The JPEG reader's verdict and size, from SDL_image itself.

@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
-
 #include "engine/sdl/jpeg_reader.h"
 #include "engine/sdl/png_reader.h"
 #include "test_files.h"
+#include "test_jpeg.h"
 
 namespace {
 
@@ -97,34 +94,14 @@ TEST(PictureReadersTest, ReadLikeSdlImageThenConverted) {
 
 // A JPEG of noise, its colours sampled h x v (1 x 1 for every pixel), or grey.
 std::string sampledJpeg(int w, int h, int hSample, int vSample, bool grey) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &out, &size);
-  info.image_width = static_cast<JDIMENSION>(w);
-  info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = grey ? 1 : 3;
-  info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 85, TRUE);
-  info.comp_info[0].h_samp_factor = hSample;
-  info.comp_info[0].v_samp_factor = vSample;
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(static_cast<size_t>(w) * info.input_components);
-  for (int y = 0; y < h; ++y) {
-    for (size_t i = 0; i < row.size(); ++i)
-      row[i] = static_cast<unsigned char>((i * 37 + y * 11) ^ (i * y >> 5));
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  std::free(out);
-  return bytes;
+  return test_support::encodeJpeg(
+      {.width = w,
+       .height = h,
+       .components = grey ? 1 : 3,
+       .hSample = hSample,
+       .vSample = vSample,
+       .quality = 85},
+      [](size_t i, int y) { return static_cast<unsigned char>((i * 37 + y * 11) ^ (i * y >> 5)); });
 }
 
 TEST(PictureReadersTest, JpegBandsReadAsTheWholePicture) {
