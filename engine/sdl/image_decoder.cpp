@@ -159,7 +159,7 @@ void runQueued(const std::shared_ptr<Pending>& job) {
 // The window's decodes, a scene's pictures at once while it goes on drawing. Never destroyed:
 // textures may be released, and their decodes finished, while statics are torn down.
 WorkerPool& windowWorkers() {
-  static auto* pool = new WorkerPool(3);
+  static auto* pool = new WorkerPool(3, WorkerPool::Priority::Normal);
   return *pool;
 }
 

@@ -9,10 +9,11 @@
 
 namespace engine::sdl {
 
-WorkerPool::WorkerPool(size_t threads) : maxThreads_(std::max<size_t>(threads, 1)) {}
+WorkerPool::WorkerPool(size_t threads, Priority priority)
+    : maxThreads_(std::max<size_t>(threads, 1)), priority_(priority) {}
 
 WorkerPool& WorkerPool::shared() {
-  static auto* pool = new WorkerPool(coresToUse());
+  static auto* pool = new WorkerPool(coresToUse(), Priority::Background);
   return *pool;
 }
 
@@ -46,11 +47,11 @@ void WorkerPool::spawn() {
 
 void WorkerPool::work() {
 #ifdef SCHED_BATCH
-  // Work in the background: a thread woken here does not take the waker's core from it (the
-  // caller, most often the one drawing the frame, goes on at once); it runs on an idle core, or
-  // in its turn.
-  const sched_param none{};
-  pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+  // A thread woken here runs on an idle core, or in its turn.
+  if (priority_ == Priority::Background) {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+  }
 #endif
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {

@@ -14,8 +14,11 @@ namespace engine::sdl {
 
 class WorkerPool {
  public:
-  // At most `threads` threads, made as jobs find none idle.
-  explicit WorkerPool(size_t threads);
+  // At most `threads` threads, made as jobs find none idle. In the background, a thread woken
+  // does not take its waker's core from it (the one drawing a frame, which then goes on at once);
+  // otherwise it is scheduled as any other (the window's decodes, which its frames wait for).
+  enum class Priority { Normal, Background };
+  WorkerPool(size_t threads, Priority priority);
   // Never destroyed (a pool made with new and kept): the threads wait for work until the process
   // ends, so whoever gives them a job waits for it before what it touches is gone.
   WorkerPool(const WorkerPool&) = delete;
@@ -35,6 +38,7 @@ class WorkerPool {
   void work();
 
   const size_t maxThreads_;
+  const Priority priority_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> queue_;

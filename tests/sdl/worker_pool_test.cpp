@@ -38,16 +38,20 @@ TEST(WorkerPoolTest, EveryJobRunsOnce) {
     const char* name;
     size_t threads;
     int callers, batches, batchSize;
+    engine::sdl::WorkerPool::Priority priority = engine::sdl::WorkerPool::Priority::Background;
   };
   const Case cases[] = {
-      {"one thread, jobs one by one", 1, 1, 50, 1}, {"one thread, a batch", 1, 1, 1, 50},
-      {"several threads, batches", 3, 1, 20, 8},    {"several callers at once", 4, 4, 25, 3},
+      {"one thread, jobs one by one", 1, 1, 50, 1},
+      {"one thread, a batch", 1, 1, 1, 50},
+      {"several threads, batches", 3, 1, 20, 8},
+      {"several callers at once", 4, 4, 25, 3},
       {"more threads than jobs", 8, 1, 2, 2},
+      {"the window's: normal priority", 3, 2, 10, 4, engine::sdl::WorkerPool::Priority::Normal},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Never destroyed, as the pools the program keeps.
-    auto* pool = new engine::sdl::WorkerPool(c.threads);
+    auto* pool = new engine::sdl::WorkerPool(c.threads, c.priority);
     const int jobs = c.callers * c.batches * c.batchSize;
     std::vector<std::atomic<int>> runs(static_cast<size_t>(jobs));
     Countdown done(jobs);
