@@ -47,24 +47,21 @@ bool decodeWithVerdict(const std::string& bytes, Texture& out, const QuickVerdic
   // Only the formats the book ships, found by their signature as a device finds them: SDL_image's
   // other loaders take whatever looks like their format (text holding "<svg", for one) and some
   // of them leak on damaged input.
+  const bool png = IMG_isPNG(stream);
+  const bool jpeg = !png && IMG_isJPG(stream);
+  // Most of the book's pictures are found whole without their pixels: a screenshot that draws
+  // them decodes them then.
+  if ((png && pngReaderLoaded() && verdict.plainPng) ||
+      (jpeg && jpegReaderLoaded() && verdict.jpeg)) {
+    SDL_RWclose(stream);
+    out.width = verdict.width;
+    out.height = verdict.height;
+    return true;
+  }
   SDL_Surface* surface = nullptr;
-  if (IMG_isPNG(stream)) {
-    // Most of the book's pictures are found whole without their pixels: a screenshot that draws
-    // them decodes them then.
-    if (pngReaderLoaded() && verdict.plainPng) {
-      SDL_RWclose(stream);
-      out.width = verdict.width;
-      out.height = verdict.height;
-      return true;
-    }
-    if (pngChunksComplete(bytes)) surface = IMG_LoadPNG_RW(stream);
-  } else if (IMG_isJPG(stream)) {
-    if (jpegReaderLoaded() && verdict.jpeg) {
-      SDL_RWclose(stream);
-      out.width = verdict.width;
-      out.height = verdict.height;
-      return true;
-    }
+  if (png && pngChunksComplete(bytes)) {
+    surface = IMG_LoadPNG_RW(stream);
+  } else if (jpeg) {
     surface = IMG_LoadJPG_RW(stream);
   }
   SDL_RWclose(stream);
